@@ -1,0 +1,28 @@
+#include "lifetime/startup.h"
+
+#include "runtime/services.h"
+#include "window/converter.h"
+#include "window/event_routing.h"
+
+#include <QApplication>
+
+using runtime::Buttons;
+
+void Form_Load(Converter& form) {
+    runtime::MessageBoxes& boxes = form.services().boxes;
+    boxes.show("This Conversion Program belongs to Drovanek, who stole it off Quillane!!",
+               Buttons::OkExclamation);
+    boxes.show("Please Select a Converter", Buttons::Ok);
+    form.Option3.select();
+}
+
+int runConverter(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("converter");
+    runtime::DesktopServices desktop;
+    Converter form(desktop.services());
+    routeEvents(form);
+    dispatch(form, Form_Load);
+    form.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,38 @@
+#include "report/conversion_report.h"
+
+#include "report/report_lines.h"
+#include "window/converter.h"
+
+namespace {
+
+ReportFields readFields(Converter& form) {
+    ReportFields fields;
+    for (int mode = 1; mode <= 6; ++mode)
+        fields.selected[static_cast<std::size_t>(mode - 1)] = form.option(mode).value();
+    fields.value = form.Text1.text();
+    fields.valueUnit = form.Label1.caption();
+    fields.ounces = form.Text2.text();
+    fields.ouncesUnit = form.Label2.caption();
+    fields.result = form.Text3.text();
+    fields.resultUnit = form.Label3.caption();
+    return fields;
+}
+
+void printReport(Converter& form) {
+    runtime::Printer& printer = form.services().printer;
+    try {
+        for (const ReportLine& line : reportLines(readFields(form)))
+            printer.printLine(line);
+        printer.endDocument();
+    } catch (const runtime::PrinterError& error) {
+        // A missing printer is no reason to lose the window.
+        form.services().boxes.show(std::string("The report could not be printed: ") + error.what() +
+                                       ".",
+                                   runtime::Buttons::OkExclamation);
+    }
+}
+
+} // namespace
+
+void Command4_Click(Converter& form) { printReport(form); }
+void print_Click(Converter& form) { printReport(form); }

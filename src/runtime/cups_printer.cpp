@@ -1,0 +1,88 @@
+#include "runtime/printer.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <cups/cups.h>
+#include <utility>
+
+namespace runtime {
+namespace {
+
+// Draws the lines as plain text from the top-left corner of the printable area, with the
+// printer's default font and margins.
+void renderPdf(const std::vector<std::string>& lines, const QString& path) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setDocName("Conversion Report");
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw PrinterError("the page could not be prepared for printing");
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    const double bottom = painter.viewport().height();
+    double y = 0;
+    for (const std::string& line : lines) {
+        if (y + metrics.height() > bottom) {
+            printer.newPage();
+            y = 0;
+        }
+        painter.drawText(QPointF(0, y + metrics.ascent()), QString::fromStdString(line));
+        y += metrics.lineSpacing();
+    }
+    painter.end();
+}
+
+std::string cupsReason(const char* fallback) {
+    const char* reason = cupsLastErrorString();
+    return reason && *reason ? reason : fallback;
+}
+
+cups_dest_t* defaultDestination() {
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
+    if (dest)
+        return dest;
+    if (cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE || cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND)
+        throw PrinterError("no default printer is set up");
+    throw PrinterError("the print server cannot be reached (" + cupsReason("no answer") + ")");
+}
+
+class CupsPrinter final : public Printer {
+  public:
+    void printLine(const std::vector<std::string>& pieces) override {
+        std::string line;
+        for (const std::string& piece : pieces)
+            line += piece;
+        lines_.push_back(std::move(line));
+    }
+
+    void endDocument() override {
+        // Whatever happens to this document, the next line opens a fresh one.
+        const std::vector<std::string> lines = std::exchange(lines_, {});
+        QTemporaryDir dir;
+        if (!dir.isValid())
+            throw PrinterError("no temporary folder for the page");
+        const QString path = dir.filePath("report.pdf");
+        renderPdf(lines, path);
+
+        cups_dest_t* dest = defaultDestination();
+        const int job = cupsPrintFile(dest->name, path.toLocal8Bit().constData(), "Conversion Report",
+                                      dest->num_options, dest->options);
+        const std::string printer = dest->name;
+        cupsFreeDests(1, dest);
+        if (job == 0)
+            throw PrinterError("the printer " + printer +
+                               " did not take the job: " + cupsReason("no reason given"));
+    }
+
+  private:
+    std::vector<std::string> lines_;
+};
+
+} // namespace
+
+std::unique_ptr<Printer> makeCupsPrinter() { return std::make_unique<CupsPrinter>(); }
+
+} // namespace runtime

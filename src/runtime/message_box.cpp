@@ -1,0 +1,68 @@
+#include "runtime/message_box.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMessageBox>
+
+namespace runtime {
+namespace {
+
+// QMessageBox makes "No" its escape button, so Escape or the close button would answer No.
+// A question here must be answered with Yes or No, so both are refused.
+class QuestionBox final : public QMessageBox {
+  public:
+    using QMessageBox::QMessageBox;
+
+    void reject() override {}
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Escape)
+            return event->accept();
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+};
+
+QMessageBox::Icon iconFor(Buttons buttons) {
+    switch (buttons) {
+    case Buttons::OkCritical:
+        return QMessageBox::Critical;
+    case Buttons::YesNoQuestion:
+        return QMessageBox::Question;
+    case Buttons::OkExclamation:
+        return QMessageBox::Warning;
+    case Buttons::Ok:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+Answer QtMessageBoxes::show(const std::string& prompt, Buttons buttons,
+                            const std::optional<std::string>& title) {
+    const bool question = buttons == Buttons::YesNoQuestion;
+    std::unique_ptr<QMessageBox> box =
+        question ? std::make_unique<QuestionBox>() : std::make_unique<QMessageBox>();
+    box->setObjectName("MessageBox");
+    box->setIcon(iconFor(buttons));
+    box->setWindowTitle(QString::fromStdString(title.value_or(applicationTitle)));
+    // What the user typed may reach a prompt: never read it as markup.
+    box->setTextFormat(Qt::PlainText);
+    box->setText(QString::fromStdString(prompt));
+    if (question) {
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box->setDefaultButton(QMessageBox::Yes);
+    } else {
+        box->setStandardButtons(QMessageBox::Ok);
+        box->setDefaultButton(QMessageBox::Ok);
+    }
+    box->exec();
+    if (!question)
+        return Answer::Ok;
+    return box->clickedButton() == box->button(QMessageBox::Yes) ? Answer::Yes : Answer::No;
+}
+
+} // namespace runtime

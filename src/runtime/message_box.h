@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace runtime {
+
+// The title a box shows when it is given none of its own.
+inline constexpr const char* applicationTitle = "Converter";
+
+// Buttons codes: which buttons a box has and which icon it shows.
+enum class Buttons : int {
+    Ok = 0,
+    OkCritical = 16,
+    YesNoQuestion = 36,
+    OkExclamation = 48,
+};
+
+enum class Answer : std::int16_t {
+    Ok = 1,
+    Yes = 6,
+    No = 7,
+};
+
+// A modal box: nothing else runs until the user answers. The first button is the default; a
+// Yes/No box answers only Yes or No, an OK-only box answers Ok however it is closed.
+class MessageBoxes {
+  public:
+    virtual ~MessageBoxes() = default;
+    virtual Answer show(const std::string& prompt, Buttons buttons,
+                        const std::optional<std::string>& title = std::nullopt) = 0;
+};
+
+class QtMessageBoxes final : public MessageBoxes {
+  public:
+    Answer show(const std::string& prompt, Buttons buttons,
+                const std::optional<std::string>& title = std::nullopt) override;
+};
+
+} // namespace runtime

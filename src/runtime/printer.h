@@ -1,0 +1,32 @@
+#pragma once
+
+#include "runtime/runtime_error.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace runtime {
+
+// A printer that cannot be reached, or that refuses the document.
+class PrinterError : public RuntimeError {
+  public:
+    using RuntimeError::RuntimeError;
+};
+
+// The system's default printer. The first line after start, or after the end of a document,
+// opens a new document.
+class Printer {
+  public:
+    virtual ~Printer() = default;
+    // Prints the pieces one after the other on one line; the line ends after the last piece.
+    virtual void printLine(const std::vector<std::string>& pieces) = 0;
+    // Sends the document to the printer now; throws PrinterError when it is not accepted.
+    virtual void endDocument() = 0;
+};
+
+// Renders each document with Qt and hands it to the default destination of CUPS, checking that
+// CUPS accepted the job.
+std::unique_ptr<Printer> makeCupsPrinter();
+
+} // namespace runtime

@@ -1,0 +1,7 @@
+#include "runtime/services.h"
+
+namespace runtime {
+
+DesktopServices::DesktopServices() : printer_(makeCupsPrinter()) {}
+
+} // namespace runtime

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "runtime/message_box.h"
+#include "runtime/printer.h"
+#include "runtime/program_end.h"
+
+#include <memory>
+
+namespace runtime {
+
+// What the handlers call that is not the window's own controls.
+struct Services {
+    MessageBoxes& boxes;
+    Printer& printer;
+    ProcessExit& process;
+};
+
+// The real services of the desktop program.
+class DesktopServices {
+  public:
+    DesktopServices();
+    Services services() { return {boxes_, *printer_, process_}; }
+
+  private:
+    QtMessageBoxes boxes_;
+    std::unique_ptr<Printer> printer_;
+    ImmediateExit process_;
+};
+
+} // namespace runtime

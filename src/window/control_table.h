@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+enum class ControlKind { TextBox, Label, CommandButton, OptionButton };
+
+// One control of the window. Geometry is in twips from the top-left corner of the client area.
+struct ControlSpec {
+    std::string_view name;
+    ControlKind kind;
+    std::string_view caption;
+    std::string_view accessibleName;
+    int left, top, width, height;
+    int tabIndex;
+};
+
+extern const std::array<ControlSpec, 17> controlTable;
+
+struct MenuItemSpec {
+    std::string_view name;
+    std::string_view caption;
+};
+
+struct MenuSpec {
+    std::string_view name;
+    std::string_view caption;
+    std::array<MenuItemSpec, 2> items;
+};
+
+extern const MenuSpec fileMenu;
+
+struct WindowSpec {
+    std::string_view name;
+    std::string_view caption;
+    int clientWidth, clientHeight;
+};
+
+extern const WindowSpec converterWindow;
+
+inline constexpr int twipsPerInch = 1440;
+
+// Twips to device-independent pixels at the screen's logical DPI (15 twips a pixel at 96 DPI).
+int twipsToPixels(int twips, double logicalDpi);

@@ -1,0 +1,92 @@
+#include "window/converter.h"
+
+#include "window/control_table.h"
+
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <map>
+
+namespace {
+
+QString toQt(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QWidget* makeControl(const ControlSpec& spec, QWidget* client) {
+    switch (spec.kind) {
+    case ControlKind::TextBox:
+        return new QLineEdit(toQt(spec.caption), client);
+    case ControlKind::Label: {
+        auto* label = new QLabel(toQt(spec.caption), client);
+        label->setTextFormat(Qt::PlainText);
+        return label;
+    }
+    case ControlKind::CommandButton: {
+        auto* button = new QPushButton(toQt(spec.caption), client);
+        button->setAutoDefault(false);
+        return button;
+    }
+    case ControlKind::OptionButton:
+        return new QRadioButton(toQt(spec.caption), client);
+    }
+    return nullptr;
+}
+
+void buildMenu(QMainWindow& window) {
+    QMenu* menu = window.menuBar()->addMenu(toQt(fileMenu.caption));
+    menu->setObjectName(toQt(fileMenu.name));
+    for (const MenuItemSpec& item : fileMenu.items)
+        menu->addAction(toQt(item.caption))->setObjectName(toQt(item.name));
+}
+
+// Creates the client area with every control of the table placed, named and in tab order.
+QWidget* buildClientArea(QMainWindow& window) {
+    window.setObjectName(toQt(converterWindow.name));
+    window.setWindowTitle(toQt(converterWindow.caption));
+    buildMenu(window);
+
+    auto* client = new QWidget(&window);
+    client->setObjectName("client");
+    const double dpi = client->logicalDpiX();
+    auto px = [dpi](int twips) { return twipsToPixels(twips, dpi); };
+    client->setFixedSize(px(converterWindow.clientWidth), px(converterWindow.clientHeight));
+
+    std::map<int, QWidget*> byTabIndex;
+    for (const ControlSpec& spec : controlTable) {
+        QWidget* control = makeControl(spec, client);
+        control->setObjectName(toQt(spec.name));
+        control->setAccessibleName(toQt(spec.accessibleName));
+        control->setGeometry(px(spec.left), px(spec.top), px(spec.width), px(spec.height));
+        byTabIndex[spec.tabIndex] = control;
+    }
+    QWidget* previous = nullptr;
+    for (const auto& [index, control] : byTabIndex) {
+        if (control->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+    byTabIndex.begin()->second->setFocus();
+
+    window.setCentralWidget(client);
+    window.layout()->setSizeConstraint(QLayout::SetFixedSize);
+    return client;
+}
+
+} // namespace
+
+Converter::Converter(runtime::Services services, QWidget* parent)
+    : QMainWindow(parent), client_(buildClientArea(*this)), services_(services),
+      Text1(control<QLineEdit>("Text1")), Text2(control<QLineEdit>("Text2")),
+      Text3(control<QLineEdit>("Text3")), Label1(control<QLabel>("Label1")),
+      Label2(control<QLabel>("Label2")), Label3(control<QLabel>("Label3")),
+      Label4(control<QLabel>("Label4")), Option1(control<QRadioButton>("Option1")),
+      Option2(control<QRadioButton>("Option2")), Option3(control<QRadioButton>("Option3")),
+      Option4(control<QRadioButton>("Option4")), Option5(control<QRadioButton>("Option5")),
+      Option6(control<QRadioButton>("Option6")),
+      options_{&Option1, &Option2, &Option3, &Option4, &Option5, &Option6} {}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "runtime/runtime_error.h"
+#include "runtime/services.h"
+#include "window/controls.h"
+
+#include <QMainWindow>
+#include <array>
+#include <string>
+
+// The program's one window: the controls of the control table on a fixed client area below the
+// File menu. Handlers reach the controls through the members named after them.
+class Converter final : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    explicit Converter(runtime::Services services, QWidget* parent = nullptr);
+
+    runtime::Services& services() { return services_; }
+
+    // The option button of a conversion mode, 1 to 6.
+    OptionButton& option(int mode) { return *options_.at(static_cast<std::size_t>(mode - 1)); }
+
+    // A control, the File menu or one of its items, by name.
+    template <typename Object> Object& control(const std::string& name) const {
+        if (auto* object = findChild<Object*>(QString::fromStdString(name)))
+            return *object;
+        throw runtime::RuntimeError("the window has no control " + name);
+    }
+
+  private:
+    QWidget* client_; // built first: the members below wrap its controls
+    runtime::Services services_;
+
+  public:
+    TextBox Text1, Text2, Text3;
+    Label Label1, Label2, Label3, Label4;
+    OptionButton Option1, Option2, Option3, Option4, Option5, Option6;
+
+  private:
+    std::array<OptionButton*, 6> options_;
+};
