@@ -1,0 +1,85 @@
+#include "support/modal_boxes.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Gives a box time to close after a gesture before deciding the gesture was refused.
+constexpr int pollsPerGesture = 4;
+// A box still open this long after its last gesture fails the test.
+constexpr int pollsBeforeGivingUp = 400;
+
+SeenBox describe(const QMessageBox& box) {
+    SeenBox seen{box.windowTitle(), box.text(), box.icon(), {}, {}, box.textFormat()};
+    for (QAbstractButton* button : box.buttons())
+        seen.buttons << button->text().remove('&');
+    if (box.defaultButton())
+        seen.defaultButton = box.defaultButton()->text().remove('&');
+    return seen;
+}
+
+void perform(QMessageBox& box, const Gesture& gesture) {
+    switch (gesture.kind) {
+    case Gesture::Key: {
+        QWidget* target = box.focusWidget() ? box.focusWidget() : &box;
+        QTest::keyClick(target, static_cast<Qt::Key>(gesture.value));
+        break;
+    }
+    case Gesture::CloseByFrame:
+        box.close();
+        break;
+    case Gesture::ClickButton:
+        if (QAbstractButton* button =
+                box.button(static_cast<QMessageBox::StandardButton>(gesture.value)))
+            QTest::mouseClick(button, Qt::LeftButton);
+        else
+            ADD_FAILURE() << "the box \"" << box.text().toStdString() << "\" has no such button";
+        break;
+    }
+}
+
+} // namespace
+
+ModalBoxes::ModalBoxes() {
+    timer_.setInterval(5);
+    connect(&timer_, &QTimer::timeout, this, [this] { poll(); });
+    timer_.start();
+}
+
+ModalBoxes::~ModalBoxes() { timer_.stop(); }
+
+void ModalBoxes::answer(std::vector<Gesture> gestures) { scripts_.push_back(std::move(gestures)); }
+
+void ModalBoxes::poll() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible())
+        return;
+    if (box != current_) {
+        current_ = box;
+        seen_.push_back(describe(*box));
+        nextGesture_ = 0;
+        idlePolls_ = 0;
+        if (scripts_.empty()) {
+            ADD_FAILURE() << "unexpected message box \"" << box->text().toStdString()
+                          << "\" titled \"" << box->windowTitle().toStdString() << "\"";
+            currentScript_ = {press(Qt::Key_Return)};
+        } else {
+            currentScript_ = std::move(scripts_.front());
+            scripts_.pop_front();
+        }
+    }
+    if (++idlePolls_ % pollsPerGesture != 1)
+        return;
+    if (nextGesture_ < currentScript_.size()) {
+        seen_.back().gesturesTaken = static_cast<int>(++nextGesture_);
+        perform(*box, currentScript_[nextGesture_ - 1]);
+    } else if (idlePolls_ > pollsBeforeGivingUp) {
+        ADD_FAILURE() << "the box \"" << box->text().toStdString()
+                      << "\" stayed open after all its answers";
+        box->done(0);
+    }
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "runtime/message_box.h"
+#include "support/modal_boxes.h"
+#include "support/recording_services.h"
+#include "window/converter.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+// Everything a user sees of the window at one moment.
+struct ControlState {
+    std::string text1, text2, text3;
+    std::string label1, label2, label3;
+    bool text2Visible = true, label2Visible = true;
+    int mode = 0; // the selected mode, 0 for none
+
+    bool operator==(const ControlState&) const = default;
+};
+void PrintTo(const ControlState& state, std::ostream* os);
+
+// A real Converter window on the offscreen platform with real message boxes, answered through
+// `boxes`. The printer and the end of the process are recorded unless a test swaps them.
+class WindowTest : public ::testing::Test {
+  protected:
+    explicit WindowTest(runtime::Printer* printer = nullptr);
+    void TearDown() override;
+
+    // What a user does.
+    void click(const char* control);
+    void chooseMenuItem(const char* item);
+    void selectMode(int mode);
+    void typeInto(const char* box, const QString& text); // replaces what the box held
+    void convert(const QString& value, int mode);        // selects, types, clicks "Convert"
+
+    ControlState state() const;
+
+    ModalBoxes boxes;
+    runtime::QtMessageBoxes qtBoxes;
+    RecordingPrinter recordingPrinter;
+    RecordingExit exits;
+    std::unique_ptr<Converter> form;
+};
