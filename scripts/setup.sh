@@ -9,7 +9,7 @@ packages=(
     libcups2-dev
     libgtest-dev
     # test tools: a private print server, PDF text, an X server and a way to drive it
-    cups-daemon cups-client poppler-utils xvfb xauth xdotool libxcb1-dev
+    cups-daemon cups-client poppler-utils xvfb xauth xdotool xclip libxcb1-dev
     locales
 )
 

@@ -1,1 +1,126 @@
-#include <gtest/gtest.h>
+#include "support/window_fixture.h"
+
+namespace {
+
+// The boxes as the user left them before pressing "Convert" in a freshly selected mode.
+struct Typed {
+    const char* text1;
+    const char* text2 = "";
+    const char* text3 = "";
+};
+
+struct Conversion {
+    const char* name;
+    int mode;
+    Typed typed;
+    ControlState after;
+};
+
+void PrintTo(const Conversion& c, std::ostream* os) { *os << c.name; }
+
+const Conversion conversions[] = {
+    {"212F", 1, {"212"}, {"212", "0", "100", "Fahrenheight", "", "Celsius", false, false, 1}},
+    {"emptyF", 1, {""}, {"0", "0", "-17.7777777777778", "Fahrenheight", "", "Celsius", false, false, 1}},
+    {"100C", 2, {"100"}, {"100", "0", "212", "Celsius", "", "Fahrenheit", false, true, 2}},
+    {"minus40C", 2, {" -40 "}, {" -40 ", "0", "-40", "Celsius", "", "Fahrenheit", false, true, 2}},
+    {"2lb3oz", 3, {"2", "3"}, {"2", "3", "980", "Lbs", "Ozs", "grams", true, true, 3}},
+    {"2lb4oz", 3, {"2", "4"}, {"2", "4", "1.008", "Lbs", "Ozs", "Kilograms", true, true, 3}},
+    {"2lbNoOz", 3, {"2", ""}, {"2", "0", "896", "Lbs", "Ozs", "grams", true, true, 3}},
+    {"empty3", 3, {"", ""}, {"0", "0", "0", "Lbs", "Ozs", "grams", true, true, 3}},
+    {"10ft", 4, {"10"}, {"10", "0", "3.048", "Feet", "", "Metres", false, true, 4}},
+    {"emptyFt", 4, {""}, {"0", "0", "0", "Feet", "", "Metres", false, true, 4}},
+    {"5km", 5, {"5"}, {"5", "0", "3.10685596118667", "Kilometres", "Metres", "Miles", false, true, 5}},
+    {"10sqyd", 6, {"10"}, {"10", "0", "8.3612736", "Square Yards", "", "Square Metres", false, true, 6}},
+    {"overwritesTypedResult", 6, {"1", "", "typed"}, {"1", "0", "0.83612736", "Square Yards", "", "Square Metres", false, true, 6}},
+};
+
+class Convert : public WindowTest, public ::testing::WithParamInterface<Conversion> {};
+
+} // namespace
+
+TEST_P(Convert, WritesTheResultAndCaptionsTheUnits) {
+    const Conversion& c = GetParam();
+    selectMode(c.mode);
+    if (c.mode == 3)
+        typeInto("Text2", c.typed.text2);
+    typeInto("Text3", c.typed.text3);
+    typeInto("Text1", c.typed.text1);
+    click("Command1");
+    EXPECT_EQ(state(), c.after);
+    EXPECT_TRUE(boxes.seen().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMode, Convert, ::testing::ValuesIn(conversions),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+// A good conversion first, so that what the trap must leave alone holds something.
+struct Refusal {
+    const char* name;
+    int mode;
+    Typed good;
+    const char* badValue;
+    const char* badOunces; // mode 3
+    bool emptyResult;      // the user empties Text3 before the bad Convert
+    ControlState after;
+};
+
+void PrintTo(const Refusal& r, std::ostream* os) { *os << r.name; }
+
+const Refusal refusals[] = {
+    {"lettersF", 1, {"212"}, "abc", "", false, {"", "0", "100", "Fahrenheight", "", "Celsius", false, false, 1}},
+    {"blanksC", 2, {"100"}, "   ", "", false, {"", "0", "212", "Celsius", "", "Fahrenheit", false, true, 2}},
+    {"overflowC", 2, {"100"}, "1e308", "", false, {"", "0", "212", "Celsius", "", "Fahrenheit", false, true, 2}},
+    {"overflowF", 1, {"212"}, "-1e308", "", false, {"", "0", "100", "Fahrenheight", "", "Celsius", false, false, 1}},
+    {"badOunces", 3, {"2", "3"}, "2", "x", false, {"", "x", "980", "Lbs", "Ozs", "grams", true, true, 3}},
+    {"commaPounds", 3, {"2", "3"}, "1,5", "", false, {"", "0", "980", "Lbs", "Ozs", "grams", true, true, 3}},
+    {"overflowLb", 3, {"2", "3"}, "1e307", "0", false, {"", "0", "980", "Lbs", "Ozs", "grams", true, true, 3}},
+    {"hugeKm", 5, {"5"}, "1e999", "", false, {"", "0", "3.10685596118667", "Kilometres", "Metres", "Miles", false, true, 5}},
+    {"emptyResultBecomesZero", 6, {"10"}, "ten", "", true, {"", "0", "0", "Square Yards", "", "Square Metres", false, true, 6}},
+};
+
+class ConvertRefusal : public WindowTest, public ::testing::WithParamInterface<Refusal> {};
+
+} // namespace
+
+TEST_P(ConvertRefusal, ShowsEnterDigitsAndEmptiesText1) {
+    const Refusal& r = GetParam();
+    selectMode(r.mode);
+    if (r.mode == 3)
+        typeInto("Text2", r.good.text2);
+    convert(r.good.text1, r.mode);
+    if (r.mode == 3)
+        typeInto("Text2", r.badOunces);
+    if (r.emptyResult)
+        typeInto("Text3", "");
+
+    boxes.answerOk();
+    typeInto("Text1", r.badValue);
+    click("Command1");
+
+    EXPECT_EQ(state(), r.after);
+    ASSERT_EQ(boxes.seen().size(), 1u);
+    const SeenBox& box = boxes.seen()[0];
+    EXPECT_EQ(box.text, "Enter Digits");
+    EXPECT_EQ(box.title, "ERROR");
+    EXPECT_EQ(box.icon, QMessageBox::Warning);
+    EXPECT_EQ(box.buttons, QStringList{"OK"});
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTrap, ConvertRefusal, ::testing::ValuesIn(refusals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WindowTest, ConvertWithNoModeSelectedDoesNothing) {
+    typeInto("Text1", "abc");
+    click("Command1");
+    EXPECT_EQ(state(), (ControlState{"abc", "", "", "Lbs", "Oz", "Grams", true, true, 0}));
+}
+
+TEST_F(WindowTest, ConvertKeepsConvertingTheSameValueInANewMode) {
+    convert("12", 4);
+    selectMode(2);
+    EXPECT_EQ(state(), (ControlState{"12", "0", "3.6576", "", "", "", false, true, 2}));
+    click("Command1");
+    EXPECT_EQ(form->Text3.text(), "53.6");
+}

@@ -1,1 +1,124 @@
-#include <gtest/gtest.h>
+#include "support/window_fixture.h"
+#include "window/control_table.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+QString qt(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+QString captionOf(QWidget& control) {
+    if (auto* edit = qobject_cast<QLineEdit*>(&control))
+        return edit->text();
+    if (auto* label = qobject_cast<QLabel*>(&control))
+        return label->text();
+    return qobject_cast<QAbstractButton*>(&control)->text();
+}
+
+bool isKind(QWidget& control, ControlKind kind) {
+    switch (kind) {
+    case ControlKind::TextBox:
+        return qobject_cast<QLineEdit*>(&control);
+    case ControlKind::Label:
+        return qobject_cast<QLabel*>(&control);
+    case ControlKind::CommandButton:
+        return qobject_cast<QPushButton*>(&control);
+    case ControlKind::OptionButton:
+        return qobject_cast<QRadioButton*>(&control);
+    }
+    return false;
+}
+
+class ConverterWindow : public WindowTest {};
+
+} // namespace
+
+TEST(Twips, MapToPixelsThroughTheLogicalDpi) {
+    EXPECT_EQ(twipsToPixels(4245, 96), 283);
+    EXPECT_EQ(twipsToPixels(240, 96), 16);
+    EXPECT_EQ(twipsToPixels(1440, 120), 120);
+    EXPECT_EQ(twipsToPixels(4290, 144), 429);
+}
+
+TEST_F(ConverterWindow, HoldsEveryControlOfTheTableAsCreated) {
+    const double dpi = form->centralWidget()->logicalDpiX();
+    auto px = [dpi](int twips) { return twipsToPixels(twips, dpi); };
+    for (const ControlSpec& spec : controlTable) {
+        SCOPED_TRACE(std::string(spec.name));
+        auto& control = form->control<QWidget>(std::string(spec.name));
+        EXPECT_TRUE(isKind(control, spec.kind));
+        EXPECT_EQ(control.parentWidget(), form->centralWidget());
+        EXPECT_EQ(captionOf(control), qt(spec.caption));
+        EXPECT_EQ(control.accessibleName(), qt(spec.accessibleName));
+        EXPECT_FALSE(control.accessibleName().isEmpty());
+        EXPECT_EQ(control.geometry(), QRect(px(spec.left), px(spec.top), px(spec.width), px(spec.height)));
+        EXPECT_TRUE(control.isVisible());
+        EXPECT_TRUE(control.isEnabled());
+        if (auto* button = qobject_cast<QPushButton*>(&control)) {
+            EXPECT_FALSE(button->isDefault());
+            EXPECT_FALSE(button->autoDefault());
+        }
+        if (auto* option = qobject_cast<QRadioButton*>(&control))
+            EXPECT_FALSE(option->isChecked());
+        if (auto* label = qobject_cast<QLabel*>(&control))
+            EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    }
+    EXPECT_EQ(form->windowTitle(), " ");
+    EXPECT_EQ(form->objectName(), "Converter");
+    EXPECT_EQ(form->centralWidget()->size(), QSize(px(4245), px(4290)));
+    EXPECT_GE(form->centralWidget()->y(), form->menuBar()->geometry().bottom());
+}
+
+TEST_F(ConverterWindow, Option6IsCutOffByTheWindowEdge) {
+    const QRect option6 = form->control<QWidget>("Option6").geometry();
+    EXPECT_GT(option6.right(), form->centralWidget()->rect().right());
+    EXPECT_EQ(option6.right() + 1 - form->centralWidget()->width(), twipsToPixels(90, form->logicalDpiX()));
+}
+
+TEST_F(ConverterWindow, FileMenuHasPrintAndExitProgramWithoutShortcuts) {
+    auto& menu = form->control<QMenu>("Name");
+    EXPECT_EQ(menu.title(), "File");
+    EXPECT_EQ(form->menuBar()->actions(), QList<QAction*>{menu.menuAction()});
+    const QList<QAction*> items = menu.actions();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0]->objectName(), "Print");
+    EXPECT_EQ(items[0]->text(), "Print");
+    EXPECT_EQ(items[1]->objectName(), "Exit");
+    EXPECT_EQ(items[1]->text(), "Exit Program");
+    for (QAction* item : items)
+        EXPECT_TRUE(item->shortcut().isEmpty());
+}
+
+TEST_F(ConverterWindow, FocusStartsOnText1AndTabFollowsTheTabIndexes) {
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    EXPECT_EQ(QApplication::focusWidget(), &form->control<QWidget>("Text1"));
+
+    auto tabPath = [&](int steps) {
+        QStringList path;
+        for (int i = 0; i < steps; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            path << QApplication::focusWidget()->objectName();
+        }
+        form->control<QWidget>("Text1").setFocus();
+        return path;
+    };
+    EXPECT_EQ(tabPath(7), (QStringList{"Text2", "Command1", "Text3", "Command2", "Command3",
+                                       "Command4", "Option1"}));
+    form->Text2.setVisible(false);
+    EXPECT_EQ(tabPath(2), (QStringList{"Command1", "Text3"}));
+}
+
+TEST_F(ConverterWindow, TypingAndEnterOrEscapeInABoxRunNoHandler) {
+    typeInto("Text1", "abc");
+    QTest::keyClick(&form->control<QWidget>("Text1"), Qt::Key_Return);
+    QTest::keyClick(&form->control<QWidget>("Text1"), Qt::Key_Escape);
+    QTest::mouseClick(&form->control<QWidget>("Label4"), Qt::LeftButton);
+    EXPECT_EQ(state(), (ControlState{"abc", "", "", "Lbs", "Oz", "Grams", true, true, 0}));
+    EXPECT_TRUE(boxes.seen().empty());
+}
