@@ -16,13 +16,17 @@ void Form_Load(Converter& form) {
     form.Option3.select();
 }
 
+void loadAndShow(Converter& form) {
+    dispatch(form, Form_Load);
+    form.show();
+}
+
 int runConverter(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("converter");
     runtime::DesktopServices desktop;
     Converter form(desktop.services());
     routeEvents(form);
-    dispatch(form, Form_Load);
-    form.show();
+    loadAndShow(form);
     return QApplication::exec();
 }

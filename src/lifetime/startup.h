@@ -5,5 +5,8 @@ class Converter;
 // Greets the user and selects the pounds-and-ounces mode, before the window is first shown.
 void Form_Load(Converter& form);
 
+// Runs the window's load handler, then shows the window.
+void loadAndShow(Converter& form);
+
 // Loads the window, shows it and handles its events until the program ends.
 int runConverter(int argc, char** argv);

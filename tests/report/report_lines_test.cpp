@@ -1,1 +1,46 @@
+#include "report/report_lines.h"
+
 #include <gtest/gtest.h>
+
+namespace {
+
+ReportFields inMode(int mode, ReportFields fields) {
+    fields.selected = {};
+    fields.selected[static_cast<std::size_t>(mode - 1)] = true;
+    return fields;
+}
+
+struct Case {
+    const char* name;
+    int mode;
+    ReportFields fields;
+    ReportLine line;
+};
+
+const Case cases[] = {
+    {"212F", 1, {{}, "212", "Fahrenheight", "", "", "100", "Celsius"}, {"212 Fahrenheight Is Converted into100 Celsius"}},
+    {"100C", 2, {{}, "100", "Celsius", "0", "", "212", "Fahrenheit"}, {"100 Celsius Is Converted into212", " Fahrenheit"}},
+    {"2lb3oz", 3, {{}, "2", "Lbs", "3", "Ozs", "980", "grams"}, {"2 Lbs3 Ozs", " Is Converted into980 grams"}},
+    {"2lb4oz", 3, {{}, "2", "Lbs", "4", "Ozs", "1.008", "Kilograms"}, {"2 Lbs4 Ozs", " Is Converted into1.008 Kilograms"}},
+    {"10ft", 4, {{}, "10", "Feet", "0", "", "3.048", "Metres"}, {"10 Feet Is Converted Into3.048 Metres"}},
+    {"5km", 5, {{}, "5", "Kilometres", "0", "Metres", "3.1", "Miles"}, {"5 Kilometres Is Converted Into3.1 Miles"}},
+    {"10sqyd", 6, {{}, "10", "Square Yards", "0", "", "7", "Square Metres"}, {"10 Square Yards Is Converted Into7 Square Metres"}},
+    // Right after a mode change the captions are empty and nothing has been converted yet.
+    {"beforeConvert", 4, {{}, "10", "", "", "", "", ""}, {"10  Is Converted Into "}},
+    {"verbatim", 1, {{}, " <b>x</b> ", "", "oz", "", "", ""}, {" <b>x</b>   Is Converted into "}},
+};
+
+} // namespace
+
+TEST(ReportLines, StateTheConversionOfEachMode) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<ReportLine> lines = reportLines(inMode(c.mode, c.fields));
+        EXPECT_EQ(lines, (std::vector<ReportLine>{{"Conversion Report"}, {"Drovanek"}, {""}, c.line, {""}}));
+    }
+}
+
+TEST(ReportLines, WithNoModeSelectedHoldOnlyTheHeadingAndBlankLines) {
+    ReportFields fields{{}, "1", "a", "2", "b", "3", "c"};
+    EXPECT_EQ(reportLines(fields), (std::vector<ReportLine>{{"Conversion Report"}, {"Drovanek"}, {""}, {""}}));
+}

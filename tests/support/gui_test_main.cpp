@@ -5,9 +5,9 @@ namespace {
 
 QtMessageHandler standardHandler = nullptr;
 
-// The offscreen platform warns that it cannot pass size hints to a window manager it lacks.
+// The offscreen platform warns about window-manager features it lacks (size hints, raise, grabs).
 void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (!message.contains("propagateSizeHints"))
+    if (!message.startsWith("This plugin does not support"))
         standardHandler(type, context, message);
 }
 

@@ -19,6 +19,9 @@ SeenBox describe(const QMessageBox& box) {
         seen.buttons << button->text().remove('&');
     if (box.defaultButton())
         seen.defaultButton = box.defaultButton()->text().remove('&');
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != &box && window->isVisible())
+            seen.otherWindowsOnScreen << window->objectName();
     return seen;
 }
 

@@ -27,7 +27,8 @@ struct SeenBox {
     QStringList buttons;
     QString defaultButton;
     Qt::TextFormat textFormat;
-    int gesturesTaken = 0; // how many of its gestures it took to close
+    QStringList otherWindowsOnScreen; // object names of the other visible top-level windows
+    int gesturesTaken = 0;            // how many of its gestures it took to close
 };
 
 // Watches for modal message boxes while a test runs and answers them the way a user would, one

@@ -20,7 +20,6 @@ WindowTest::WindowTest(runtime::Printer* printer)
     : form(std::make_unique<Converter>(
           runtime::Services{qtBoxes, printer ? *printer : recordingPrinter, exits})) {
     routeEvents(*form);
-    form->show();
 }
 
 void WindowTest::TearDown() {

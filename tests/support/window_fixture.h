@@ -27,6 +27,7 @@ void PrintTo(const ControlState& state, std::ostream* os);
 class WindowTest : public ::testing::Test {
   protected:
     explicit WindowTest(runtime::Printer* printer = nullptr);
+    void SetUp() override { form->show(); }
     void TearDown() override;
 
     // What a user does.
