@@ -47,6 +47,12 @@ void buildMenu(QMainWindow& window) {
 QWidget* buildClientArea(QMainWindow& window) {
     window.setObjectName(toQt(converterWindow.name));
     window.setWindowTitle(toQt(converterWindow.caption));
+    // The layout was drawn for a compact 8-point face; a wider default font would cut the
+    // captions short. The controls inherit it.
+    QFont font = window.font();
+    font.setFamilies({"Liberation Sans", "Arial", "DejaVu Sans Condensed"});
+    font.setPointSize(8);
+    window.setFont(font);
     buildMenu(window);
 
     auto* client = new QWidget(&window);
