@@ -34,5 +34,9 @@ void printReport(Converter& form) {
 
 } // namespace
 
-void Command4_Click(Converter& form) { printReport(form); }
-void print_Click(Converter& form) { printReport(form); }
+void Command4_Click(Converter& form) {
+    printReport(form);
+}
+void print_Click(Converter& form) {
+    printReport(form);
+}

@@ -44,7 +44,8 @@ cups_dest_t* defaultDestination() {
     cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
     if (dest)
         return dest;
-    if (cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE || cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND)
+    if (cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE ||
+        cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND)
         throw PrinterError("no default printer is set up");
     throw PrinterError("the print server cannot be reached (" + cupsReason("no answer") + ")");
 }
@@ -68,8 +69,8 @@ class CupsPrinter final : public Printer {
         renderPdf(lines, path);
 
         cups_dest_t* dest = defaultDestination();
-        const int job = cupsPrintFile(dest->name, path.toLocal8Bit().constData(), "Conversion Report",
-                                      dest->num_options, dest->options);
+        const int job = cupsPrintFile(dest->name, path.toLocal8Bit().constData(),
+                                      "Conversion Report", dest->num_options, dest->options);
         const std::string printer = dest->name;
         cupsFreeDests(1, dest);
         if (job == 0)
@@ -83,6 +84,8 @@ class CupsPrinter final : public Printer {
 
 } // namespace
 
-std::unique_ptr<Printer> makeCupsPrinter() { return std::make_unique<CupsPrinter>(); }
+std::unique_ptr<Printer> makeCupsPrinter() {
+    return std::make_unique<CupsPrinter>();
+}
 
 } // namespace runtime

@@ -8,7 +8,9 @@ struct ProgramEnd {
     int status = 0;
 };
 
-[[noreturn]] inline void endProgram(int status = 0) { throw ProgramEnd{status}; }
+[[noreturn]] inline void endProgram(int status = 0) {
+    throw ProgramEnd{status};
+}
 
 // Ending the process itself.
 class ProcessExit {

@@ -10,16 +10,36 @@ QString toQt(std::string_view text) {
 }
 } // namespace
 
-std::string TextBox::text() const { return box_->text().toStdString(); }
-void TextBox::setText(std::string_view text) { box_->setText(toQt(text)); }
+std::string TextBox::text() const {
+    return box_->text().toStdString();
+}
+void TextBox::setText(std::string_view text) {
+    box_->setText(toQt(text));
+}
 // Visibility is the control's own setting, whether or not the window is on screen yet.
-bool TextBox::visible() const { return !box_->isHidden(); }
-void TextBox::setVisible(bool visible) { box_->setVisible(visible); }
+bool TextBox::visible() const {
+    return !box_->isHidden();
+}
+void TextBox::setVisible(bool visible) {
+    box_->setVisible(visible);
+}
 
-std::string Label::caption() const { return label_->text().toStdString(); }
-void Label::setCaption(std::string_view caption) { label_->setText(toQt(caption)); }
-bool Label::visible() const { return !label_->isHidden(); }
-void Label::setVisible(bool visible) { label_->setVisible(visible); }
+std::string Label::caption() const {
+    return label_->text().toStdString();
+}
+void Label::setCaption(std::string_view caption) {
+    label_->setText(toQt(caption));
+}
+bool Label::visible() const {
+    return !label_->isHidden();
+}
+void Label::setVisible(bool visible) {
+    label_->setVisible(visible);
+}
 
-bool OptionButton::value() const { return button_->isChecked(); }
-void OptionButton::select() { button_->setChecked(true); }
+bool OptionButton::value() const {
+    return button_->isChecked();
+}
+void OptionButton::select() {
+    button_->setChecked(true);
+}

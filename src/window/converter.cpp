@@ -94,5 +94,5 @@ Converter::Converter(runtime::Services services, QWidget* parent)
       Label4(control<QLabel>("Label4")), Option1(control<QRadioButton>("Option1")),
       Option2(control<QRadioButton>("Option2")), Option3(control<QRadioButton>("Option3")),
       Option4(control<QRadioButton>("Option4")), Option5(control<QRadioButton>("Option5")),
-      Option6(control<QRadioButton>("Option6")),
-      options_{&Option1, &Option2, &Option3, &Option4, &Option5, &Option6} {}
+      Option6(control<QRadioButton>("Option6")), options_{&Option1, &Option2, &Option3,
+                                                          &Option4, &Option5, &Option6} {}

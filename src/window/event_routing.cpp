@@ -36,9 +36,9 @@ constexpr Route menuRoutes[] = {
 
 void reportUntrapped(Converter& form, const std::string& what) {
     try {
-        form.services().boxes.show("Converter met an error it cannot recover from and will close.\n\n" +
-                                       what,
-                                   runtime::Buttons::OkCritical);
+        form.services().boxes.show(
+            "Converter met an error it cannot recover from and will close.\n\n" + what,
+            runtime::Buttons::OkCritical);
     } catch (...) {
         // Nothing more can be said; end all the same.
     }

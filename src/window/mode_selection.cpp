@@ -34,9 +34,21 @@ void selectMode(Converter& form, int mode) {
 
 } // namespace
 
-void Option1_Click(Converter& form) { selectMode(form, 1); }
-void Option2_Click(Converter& form) { selectMode(form, 2); }
-void Option3_Click(Converter& form) { selectMode(form, 3); }
-void Option4_Click(Converter& form) { selectMode(form, 4); }
-void Option5_Click(Converter& form) { selectMode(form, 5); }
-void Option6_Click(Converter& form) { selectMode(form, 6); }
+void Option1_Click(Converter& form) {
+    selectMode(form, 1);
+}
+void Option2_Click(Converter& form) {
+    selectMode(form, 2);
+}
+void Option3_Click(Converter& form) {
+    selectMode(form, 3);
+}
+void Option4_Click(Converter& form) {
+    selectMode(form, 4);
+}
+void Option5_Click(Converter& form) {
+    selectMode(form, 5);
+}
+void Option6_Click(Converter& form) {
+    selectMode(form, 6);
+}

@@ -16,8 +16,11 @@ struct Conversion {
     ControlState after;
 };
 
-void PrintTo(const Conversion& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Conversion& c, std::ostream* os) {
+    *os << c.name;
+}
 
+// clang-format off
 const Conversion conversions[] = {
     {"212F", 1, {"212"}, {"212", "0", "100", "Fahrenheight", "", "Celsius", false, false, 1}},
     {"emptyF", 1, {""}, {"0", "0", "-17.7777777777778", "Fahrenheight", "", "Celsius", false, false, 1}},
@@ -33,6 +36,7 @@ const Conversion conversions[] = {
     {"10sqyd", 6, {"10"}, {"10", "0", "8.3612736", "Square Yards", "", "Square Metres", false, true, 6}},
     {"overwritesTypedResult", 6, {"1", "", "typed"}, {"1", "0", "0.83612736", "Square Yards", "", "Square Metres", false, true, 6}},
 };
+// clang-format on
 
 class Convert : public WindowTest, public ::testing::WithParamInterface<Conversion> {};
 
@@ -66,8 +70,11 @@ struct Refusal {
     ControlState after;
 };
 
-void PrintTo(const Refusal& r, std::ostream* os) { *os << r.name; }
+void PrintTo(const Refusal& r, std::ostream* os) {
+    *os << r.name;
+}
 
+// clang-format off
 const Refusal refusals[] = {
     {"lettersF", 1, {"212"}, "abc", "", false, {"", "0", "100", "Fahrenheight", "", "Celsius", false, false, 1}},
     {"blanksC", 2, {"100"}, "   ", "", false, {"", "0", "212", "Celsius", "", "Fahrenheit", false, true, 2}},
@@ -79,6 +86,7 @@ const Refusal refusals[] = {
     {"hugeKm", 5, {"5"}, "1e999", "", false, {"", "0", "3.10685596118667", "Kilometres", "Metres", "Miles", false, true, 5}},
     {"emptyResultBecomesZero", 6, {"10"}, "ten", "", true, {"", "0", "0", "Square Yards", "", "Square Metres", false, true, 6}},
 };
+// clang-format on
 
 class ConvertRefusal : public WindowTest, public ::testing::WithParamInterface<Refusal> {};
 

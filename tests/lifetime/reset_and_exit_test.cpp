@@ -43,8 +43,11 @@ struct ExitButtonCase {
     Gesture dismissal;
 };
 
-void PrintTo(const ExitButtonCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ExitButtonCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
+// clang-format off
 const ExitButtonCase exitButtonCases[] = {
     {"YesThenOk", {clickButton(QMessageBox::Yes)}, "you make me sick!!", "thats disgusting", clickButton(QMessageBox::Ok)},
     {"EnterThenEnter", {press(Qt::Key_Return)}, "you make me sick!!", "thats disgusting", press(Qt::Key_Return)},
@@ -57,6 +60,7 @@ const ExitButtonCase exitButtonCases[] = {
      "bollocks",
      press(Qt::Key_Escape)},
 };
+// clang-format on
 
 class ExitButton : public WindowTest, public ::testing::WithParamInterface<ExitButtonCase> {};
 

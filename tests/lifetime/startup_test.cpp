@@ -23,7 +23,8 @@ TEST_F(Startup, GreetsTwiceBeforeTheWindowAppearsInMode3) {
 
     ASSERT_EQ(boxes.seen().size(), 2u);
     const SeenBox& first = boxes.seen()[0];
-    EXPECT_EQ(first.text, "This Conversion Program belongs to Drovanek, who stole it off Quillane!!");
+    EXPECT_EQ(first.text,
+              "This Conversion Program belongs to Drovanek, who stole it off Quillane!!");
     EXPECT_EQ(first.title, "Converter");
     EXPECT_EQ(first.icon, QMessageBox::Warning);
     EXPECT_EQ(first.buttons, QStringList{"OK"});
@@ -33,7 +34,8 @@ TEST_F(Startup, GreetsTwiceBeforeTheWindowAppearsInMode3) {
     EXPECT_EQ(second.icon, QMessageBox::NoIcon);
     EXPECT_EQ(second.buttons, QStringList{"OK"});
     for (const SeenBox& greeting : boxes.seen())
-        EXPECT_TRUE(greeting.otherWindowsOnScreen.isEmpty()) << greeting.otherWindowsOnScreen.join(", ").toStdString();
+        EXPECT_TRUE(greeting.otherWindowsOnScreen.isEmpty())
+            << greeting.otherWindowsOnScreen.join(", ").toStdString();
 
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(state(), (ControlState{"", "", "", "", "", "", true, true, 3}));

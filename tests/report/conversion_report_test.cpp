@@ -4,7 +4,9 @@ namespace {
 
 using Document = std::vector<ReportLine>;
 
-Document reportOf(ReportLine modeLine) { return {{"Conversion Report"}, {"Drovanek"}, {""}, modeLine, {""}}; }
+Document reportOf(ReportLine modeLine) {
+    return {{"Conversion Report"}, {"Drovanek"}, {""}, modeLine, {""}};
+}
 
 class ConversionReport : public WindowTest {};
 
@@ -26,7 +28,8 @@ TEST_F(ConversionReport, PrintsWhatTheBoxesHoldAndChangesNothing) {
     typeInto("Text3", "<b>typed</b>");
     const ControlState before = state();
     click("Command4");
-    EXPECT_EQ(recordingPrinter.documents, (std::vector<Document>{reportOf({"10  Is Converted Into<b>typed</b> "})}));
+    EXPECT_EQ(recordingPrinter.documents,
+              (std::vector<Document>{reportOf({"10  Is Converted Into<b>typed</b> "})}));
     EXPECT_EQ(state(), before);
 }
 
@@ -43,11 +46,13 @@ TEST_F(ConversionReport, APrinterFailureIsReportedAndTheWindowKeepsItsState) {
     boxes.answerOk();
     chooseMenuItem("Print");
     ASSERT_EQ(boxes.seen().size(), 1u);
-    EXPECT_EQ(boxes.seen()[0].text, "The report could not be printed: no default printer is set up.");
+    EXPECT_EQ(boxes.seen()[0].text,
+              "The report could not be printed: no default printer is set up.");
     EXPECT_EQ(boxes.seen()[0].icon, QMessageBox::Warning);
     EXPECT_EQ(state(), before);
     EXPECT_TRUE(exits.statuses.empty());
 
     click("Command4"); // the next print starts a fresh document
-    EXPECT_EQ(recordingPrinter.documents, (std::vector<Document>{reportOf({"212 Fahrenheight Is Converted into100 Celsius"})}));
+    EXPECT_EQ(recordingPrinter.documents,
+              (std::vector<Document>{reportOf({"212 Fahrenheight Is Converted into100 Celsius"})}));
 }

@@ -17,6 +17,7 @@ struct Case {
     ReportLine line;
 };
 
+// clang-format off
 const Case cases[] = {
     {"212F", 1, {{}, "212", "Fahrenheight", "", "", "100", "Celsius"}, {"212 Fahrenheight Is Converted into100 Celsius"}},
     {"100C", 2, {{}, "100", "Celsius", "0", "", "212", "Fahrenheit"}, {"100 Celsius Is Converted into212", " Fahrenheit"}},
@@ -29,6 +30,7 @@ const Case cases[] = {
     {"beforeConvert", 4, {{}, "10", "", "", "", "", ""}, {"10  Is Converted Into "}},
     {"verbatim", 1, {{}, " <b>x</b> ", "", "oz", "", "", ""}, {" <b>x</b>   Is Converted into "}},
 };
+// clang-format on
 
 } // namespace
 
@@ -36,11 +38,13 @@ TEST(ReportLines, StateTheConversionOfEachMode) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::vector<ReportLine> lines = reportLines(inMode(c.mode, c.fields));
-        EXPECT_EQ(lines, (std::vector<ReportLine>{{"Conversion Report"}, {"Drovanek"}, {""}, c.line, {""}}));
+        EXPECT_EQ(lines, (std::vector<ReportLine>{
+                             {"Conversion Report"}, {"Drovanek"}, {""}, c.line, {""}}));
     }
 }
 
 TEST(ReportLines, WithNoModeSelectedHoldOnlyTheHeadingAndBlankLines) {
     ReportFields fields{{}, "1", "a", "2", "b", "3", "c"};
-    EXPECT_EQ(reportLines(fields), (std::vector<ReportLine>{{"Conversion Report"}, {"Drovanek"}, {""}, {""}}));
+    EXPECT_EQ(reportLines(fields),
+              (std::vector<ReportLine>{{"Conversion Report"}, {"Drovanek"}, {""}, {""}}));
 }

@@ -15,12 +15,14 @@ struct Look {
     QString defaultButton;
 };
 
+// clang-format off
 const Look looks[] = {
     {Buttons::Ok, QMessageBox::NoIcon, {"OK"}, "OK"},
     {Buttons::OkExclamation, QMessageBox::Warning, {"OK"}, "OK"},
     {Buttons::OkCritical, QMessageBox::Critical, {"OK"}, "OK"},
     {Buttons::YesNoQuestion, QMessageBox::Question, {"Yes", "No"}, "Yes"},
 };
+// clang-format on
 
 struct Dismissal {
     const char* how;
@@ -30,6 +32,7 @@ struct Dismissal {
     int gesturesTaken;
 };
 
+// clang-format off
 const Dismissal dismissals[] = {
     {"OK button", Buttons::Ok, {clickButton(QMessageBox::Ok)}, Answer::Ok, 1},
     {"Enter on OK", Buttons::OkExclamation, {press(Qt::Key_Return)}, Answer::Ok, 1},
@@ -45,6 +48,7 @@ const Dismissal dismissals[] = {
      Answer::No,
      3},
 };
+// clang-format on
 
 } // namespace
 

@@ -19,23 +19,28 @@ struct Reading {
     double value;
 };
 
+// clang-format off
 const Reading readings[] = {
     {"212", 212},         {"-40", -40},        {"+7", 7},          {"0", 0},
     {"3.25", 3.25},       {".5", 0.5},         {"5.", 5},          {"  12  ", 12},
     {"\t8", 8},           {"1e3", 1000},       {"1E-2", 0.01},     {"2.5e+2", 250},
     {"-0", 0},            {"00012", 12},       {"1e-400", 0},      {"1.7976931348623157e308", 1.7976931348623157e308},
 };
+// clang-format on
 
+// clang-format off
 const char* const refusals[] = {
     "",   "   ", "abc", "12a", "1,000", "3,5", "0x1A", "inf", "-inf", "nan",  "1e999",
     "-1e999", ".", "+", "-", "e5", "1e", "1e+", "1.2.3", "1 2", "--1", "٣", "１２",
 };
+// clang-format on
 
 struct Writing {
     double value;
     const char* text;
 };
 
+// clang-format off
 const Writing writings[] = {
     {100, "100"},
     {1.008, "1.008"},
@@ -52,6 +57,7 @@ const Writing writings[] = {
     {1.7976931348623157e308, "1.79769313486232E+308"},
     {4.9406564584124654e-324, "4.94065645841247E-324"},
 };
+// clang-format on
 
 // Runs every case of the number tables; used under more than one process locale.
 void checkNumberTables() {
@@ -65,7 +71,9 @@ void checkNumberTables() {
 
 } // namespace
 
-TEST(NumberText, ReadsAndWritesPlainDecimals) { checkNumberTables(); }
+TEST(NumberText, ReadsAndWritesPlainDecimals) {
+    checkNumberTables();
+}
 
 TEST(NumberText, IgnoresALocaleWithADecimalComma) {
     const std::string previous = std::setlocale(LC_ALL, nullptr);

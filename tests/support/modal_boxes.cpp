@@ -53,9 +53,13 @@ ModalBoxes::ModalBoxes() {
     timer_.start();
 }
 
-ModalBoxes::~ModalBoxes() { timer_.stop(); }
+ModalBoxes::~ModalBoxes() {
+    timer_.stop();
+}
 
-void ModalBoxes::answer(std::vector<Gesture> gestures) { scripts_.push_back(std::move(gestures)); }
+void ModalBoxes::answer(std::vector<Gesture> gestures) {
+    scripts_.push_back(std::move(gestures));
+}
 
 void ModalBoxes::poll() {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());

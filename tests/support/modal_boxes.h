@@ -13,8 +13,12 @@ struct Gesture {
     int value; // the key, or the standard button to click
 };
 
-inline Gesture press(Qt::Key key) { return {Gesture::Key, key}; }
-inline Gesture closeByFrame() { return {Gesture::CloseByFrame, 0}; }
+inline Gesture press(Qt::Key key) {
+    return {Gesture::Key, key};
+}
+inline Gesture closeByFrame() {
+    return {Gesture::CloseByFrame, 0};
+}
 inline Gesture clickButton(QMessageBox::StandardButton button) {
     return {Gesture::ClickButton, button};
 }

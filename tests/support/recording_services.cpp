@@ -2,7 +2,9 @@
 
 #include <utility>
 
-void RecordingPrinter::printLine(const std::vector<std::string>& pieces) { open_.push_back(pieces); }
+void RecordingPrinter::printLine(const std::vector<std::string>& pieces) {
+    open_.push_back(pieces);
+}
 
 void RecordingPrinter::endDocument() {
     auto lines = std::exchange(open_, {});

@@ -10,10 +10,10 @@
 #include <ostream>
 
 void PrintTo(const ControlState& s, std::ostream* os) {
-    *os << "{Text1 \"" << s.text1 << "\", Text2 \"" << s.text2 << "\"" << (s.text2Visible ? "" : " hidden")
-        << ", Text3 \"" << s.text3 << "\", Label1 \"" << s.label1 << "\", Label2 \"" << s.label2
-        << "\"" << (s.label2Visible ? "" : " hidden") << ", Label3 \"" << s.label3
-        << "\", mode " << s.mode << "}";
+    *os << "{Text1 \"" << s.text1 << "\", Text2 \"" << s.text2 << "\""
+        << (s.text2Visible ? "" : " hidden") << ", Text3 \"" << s.text3 << "\", Label1 \""
+        << s.label1 << "\", Label2 \"" << s.label2 << "\"" << (s.label2Visible ? "" : " hidden")
+        << ", Label3 \"" << s.label3 << "\", mode " << s.mode << "}";
 }
 
 WindowTest::WindowTest(runtime::Printer* printer)
@@ -34,7 +34,8 @@ void WindowTest::chooseMenuItem(const char* item) {
     QMenuBar* bar = form->menuBar();
     auto& menu = form->control<QMenu>("Name");
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu.menuAction()).center());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return menu.isVisible(); }, 2000)) << "File menu did not open";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu.isVisible(); }, 2000))
+        << "File menu did not open";
     auto& action = form->control<QAction>(item);
     QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(&action).center());
 }
@@ -60,7 +61,7 @@ void WindowTest::convert(const QString& value, int mode) {
 }
 
 ControlState WindowTest::state() const {
-    ControlState s{form->Text1.text(),    form->Text2.text(),    form->Text3.text(),
+    ControlState s{form->Text1.text(),     form->Text2.text(),     form->Text3.text(),
                    form->Label1.caption(), form->Label2.caption(), form->Label3.caption(),
                    form->Text2.visible(),  form->Label2.visible()};
     for (int mode = 1; mode <= 6; ++mode)

@@ -10,7 +10,9 @@
 
 namespace {
 
-QString qt(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+QString qt(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 QString captionOf(QWidget& control) {
     if (auto* edit = qobject_cast<QLineEdit*>(&control))
@@ -56,7 +58,8 @@ TEST_F(ConverterWindow, HoldsEveryControlOfTheTableAsCreated) {
         EXPECT_EQ(captionOf(control), qt(spec.caption));
         EXPECT_EQ(control.accessibleName(), qt(spec.accessibleName));
         EXPECT_FALSE(control.accessibleName().isEmpty());
-        EXPECT_EQ(control.geometry(), QRect(px(spec.left), px(spec.top), px(spec.width), px(spec.height)));
+        EXPECT_EQ(control.geometry(),
+                  QRect(px(spec.left), px(spec.top), px(spec.width), px(spec.height)));
         EXPECT_TRUE(control.isVisible());
         EXPECT_TRUE(control.isEnabled());
         if (auto* button = qobject_cast<QPushButton*>(&control)) {
@@ -77,7 +80,8 @@ TEST_F(ConverterWindow, HoldsEveryControlOfTheTableAsCreated) {
 TEST_F(ConverterWindow, Option6IsCutOffByTheWindowEdge) {
     const QRect option6 = form->control<QWidget>("Option6").geometry();
     EXPECT_GT(option6.right(), form->centralWidget()->rect().right());
-    EXPECT_EQ(option6.right() + 1 - form->centralWidget()->width(), twipsToPixels(90, form->logicalDpiX()));
+    EXPECT_EQ(option6.right() + 1 - form->centralWidget()->width(),
+              twipsToPixels(90, form->logicalDpiX()));
 }
 
 TEST_F(ConverterWindow, FileMenuHasPrintAndExitProgramWithoutShortcuts) {

@@ -25,9 +25,11 @@ struct Selection {
     const char* text1After;
 };
 
+// clang-format off
 const Selection selections[] = {
     {1, false, ""}, {2, false, "12"}, {3, true, "12"}, {4, false, "12"}, {5, false, "12"}, {6, false, "12"},
 };
+// clang-format on
 
 } // namespace
 
@@ -37,7 +39,8 @@ TEST_F(ModeSelection, EachModeEmptiesTheCaptionsAndSetsTheOuncesBox) {
         selectMode(s.mode == 3 ? 4 : 3); // start from another mode
         fillEverything();
         selectMode(s.mode);
-        EXPECT_EQ(state(), (ControlState{s.text1After, "7", "99", "", "", "", s.text2Visible, true, s.mode}));
+        EXPECT_EQ(state(), (ControlState{s.text1After, "7", "99", "", "", "", s.text2Visible, true,
+                                         s.mode}));
     }
 }
 
