@@ -44,8 +44,10 @@ QMessageBox::Icon iconFor(Buttons buttons) {
 Answer QtMessageBoxes::show(const std::string& prompt, Buttons buttons,
                             const std::optional<std::string>& title) {
     const bool question = buttons == Buttons::YesNoQuestion;
+    // Over the window that asked, where there is one yet.
+    QWidget* parent = QApplication::activeWindow();
     std::unique_ptr<QMessageBox> box =
-        question ? std::make_unique<QuestionBox>() : std::make_unique<QMessageBox>();
+        question ? std::make_unique<QuestionBox>(parent) : std::make_unique<QMessageBox>(parent);
     box->setObjectName("MessageBox");
     box->setIcon(iconFor(buttons));
     box->setWindowTitle(QString::fromStdString(title.value_or(applicationTitle)));

@@ -1,1 +1,362 @@
-#include <gtest/gtest.h>
+#include "support/xvfb_session.h"
+
+#include <QFile>
+#include <QStandardPaths>
+#include <QThread>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+#include <xcb/xcb.h>
+
+namespace xsession {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A tool that talks to the X server answers at once; this only stops a stuck one.
+constexpr Timeout toolTimeout{5000};
+constexpr Timeout pollInterval{20};
+
+template <typename Reply> using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <typename Reply> Owned<Reply> own(Reply* reply) {
+    return {reply, &std::free};
+}
+
+std::string readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+}
+
+QString findTool(const char* name, const char* package) {
+    const QString path = QStandardPaths::findExecutable(name);
+    if (path.isEmpty())
+        throw std::runtime_error(std::string(name) + " is not installed (Debian package " +
+                                 package + ", see scripts/setup.sh)");
+    return path;
+}
+
+// Polls `condition` until it holds or `timeout` passes; tells whether it held.
+template <typename Condition> bool pollUntil(Timeout timeout, Condition condition) {
+    const auto deadline = Clock::now() + timeout;
+    for (;;) {
+        if (condition())
+            return true;
+        if (Clock::now() >= deadline)
+            return false;
+        QThread::msleep(pollInterval.count());
+    }
+}
+
+std::string hex(WindowId window) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%x", window);
+    return text;
+}
+
+} // namespace
+
+XvfbSession::XvfbSession() {
+    if (!dir_.isValid())
+        throw std::runtime_error("cannot make a temporary directory for Xvfb");
+    server_.setProgram(findTool("Xvfb", "xvfb"));
+    // -displayfd picks a free display and writes its number once the server takes clients.
+    server_.setArguments({"-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0",
+                          "1024x768x24", "-dpi", "96"});
+    server_.setStandardErrorFile(dir_.filePath("xvfb.log"));
+    server_.start();
+    try {
+        if (!server_.waitForStarted(toolTimeout.count()))
+            throw std::runtime_error("cannot start Xvfb: " + server_.errorString().toStdString());
+        const auto deadline = Clock::now() + patience;
+        while (!server_.canReadLine() && Clock::now() < deadline &&
+               server_.state() == QProcess::Running)
+            server_.waitForReadyRead(static_cast<int>(pollInterval.count()) * 10);
+        if (!server_.canReadLine())
+            throw std::runtime_error("Xvfb did not tell its display number; its log:\n" +
+                                     readFile(dir_.filePath("xvfb.log")));
+        display_ = ":" + QString::fromLatin1(server_.readLine()).trimmed();
+
+        int screenNumber = 0;
+        connection_ = xcb_connect(display_.toLatin1().constData(), &screenNumber);
+        if (xcb_connection_has_error(connection_))
+            throw std::runtime_error("cannot connect to Xvfb on " + display_.toStdString());
+        xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection_));
+        for (int i = 0; i < screenNumber; ++i)
+            xcb_screen_next(&screens);
+        root_ = screens.data->root;
+
+        auto intern = [this](const char* name) {
+            auto reply = own(xcb_intern_atom_reply(
+                connection_,
+                xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(std::strlen(name)),
+                                name),
+                nullptr));
+            if (!reply)
+                throw std::runtime_error(std::string("cannot intern the atom ") + name);
+            return reply->atom;
+        };
+        netWmName_ = intern("_NET_WM_NAME");
+        utf8String_ = intern("UTF8_STRING");
+        wmProtocols_ = intern("WM_PROTOCOLS");
+        wmDeleteWindow_ = intern("WM_DELETE_WINDOW");
+    } catch (...) {
+        stop();
+        throw;
+    }
+}
+
+XvfbSession::~XvfbSession() {
+    stop();
+}
+
+void XvfbSession::stop() {
+    if (connection_)
+        xcb_disconnect(connection_);
+    connection_ = nullptr;
+    if (server_.state() == QProcess::NotRunning)
+        return;
+    // Asked politely it removes its lock file and socket; killed if it does not.
+    server_.terminate();
+    if (!server_.waitForFinished(static_cast<int>(toolTimeout.count()))) {
+        server_.kill();
+        server_.waitForFinished(static_cast<int>(toolTimeout.count()));
+    }
+}
+
+QProcessEnvironment XvfbSession::environment() const {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name :
+         {"QT_QPA_PLATFORM", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "QT_SCALE_FACTOR",
+          "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING", "QT_AUTO_SCREEN_SCALE_FACTOR",
+          "QT_FONT_DPI", "QT_USE_PHYSICAL_DPI", "WAYLAND_DISPLAY", "XAUTHORITY"})
+        environment.remove(name);
+    environment.insert("DISPLAY", display_);
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    // A private, owner-only directory, as a desktop session would give.
+    environment.insert("XDG_RUNTIME_DIR", dir_.path());
+    return environment;
+}
+
+std::vector<TopLevel> XvfbSession::topLevels() const {
+    auto tree = own(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root_), nullptr));
+    if (!tree)
+        throw std::runtime_error("the X server on " + display_.toStdString() + " is gone");
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    const int count = xcb_query_tree_children_length(tree.get());
+
+    struct Requests {
+        xcb_get_window_attributes_cookie_t attributes;
+        xcb_get_geometry_cookie_t geometry;
+        xcb_get_property_cookie_t netName, name;
+    };
+    // All asked at once, then all answered: one round trip, not one per window.
+    std::vector<Requests> requests;
+    for (int i = 0; i < count; ++i)
+        requests.push_back(
+            {xcb_get_window_attributes(connection_, children[i]),
+             xcb_get_geometry(connection_, children[i]),
+             xcb_get_property(connection_, 0, children[i], netWmName_, utf8String_, 0, 1024),
+             xcb_get_property(connection_, 0, children[i], XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 0,
+                              1024)});
+
+    std::vector<TopLevel> windows;
+    for (int i = 0; i < count; ++i) {
+        auto attributes =
+            own(xcb_get_window_attributes_reply(connection_, requests[i].attributes, nullptr));
+        auto geometry = own(xcb_get_geometry_reply(connection_, requests[i].geometry, nullptr));
+        auto netName = own(xcb_get_property_reply(connection_, requests[i].netName, nullptr));
+        auto name = own(xcb_get_property_reply(connection_, requests[i].name, nullptr));
+        if (!attributes || !geometry)
+            continue; // destroyed while we looked
+        TopLevel window;
+        window.id = children[i];
+        window.viewable = attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+        window.overrideRedirect = attributes->override_redirect;
+        window.geometry = {geometry->x, geometry->y, geometry->width, geometry->height};
+        auto* title = netName && netName->value_len ? netName.get() : name.get();
+        if (title)
+            window.title.assign(static_cast<const char*>(xcb_get_property_value(title)),
+                                static_cast<std::size_t>(xcb_get_property_value_length(title)));
+        windows.push_back(window);
+    }
+    return windows;
+}
+
+std::string XvfbSession::describeScreen() const {
+    std::string text;
+    for (const TopLevel& window : topLevels()) {
+        const Rect& r = window.geometry;
+        text += "  " + hex(window.id) + " \"" + window.title + "\" " +
+                (window.viewable ? "viewable" : "not viewable") +
+                (window.overrideRedirect ? " popup " : " ") + std::to_string(r.width) + "x" +
+                std::to_string(r.height) + "+" + std::to_string(r.x) + "+" + std::to_string(r.y) +
+                "\n";
+    }
+    return text.empty() ? "  no windows\n" : text;
+}
+
+std::optional<TopLevel> XvfbSession::viewableWindow(const std::string& title,
+                                                    std::optional<WindowId> otherThan) const {
+    for (const TopLevel& window : topLevels())
+        if (window.viewable && window.title == title && window.id != otherThan)
+            return window;
+    return std::nullopt;
+}
+
+bool XvfbSession::isViewable(WindowId id) const {
+    for (const TopLevel& window : topLevels())
+        if (window.id == id)
+            return window.viewable;
+    return false;
+}
+
+TopLevel XvfbSession::waitForWindow(const std::string& title, std::optional<WindowId> otherThan,
+                                    Timeout timeout) const {
+    std::optional<TopLevel> found;
+    if (pollUntil(timeout, [&] { return (found = viewableWindow(title, otherThan)).has_value(); }))
+        return *found;
+    throw std::runtime_error("no " + std::string(otherThan ? "other " : "") + "window titled \"" +
+                             title + "\" became viewable within " +
+                             std::to_string(timeout.count()) + " ms; the screen held:\n" +
+                             describeScreen());
+}
+
+TopLevel XvfbSession::waitForPopup(Timeout timeout) const {
+    std::optional<TopLevel> found;
+    auto popupShown = [&] {
+        for (const TopLevel& window : topLevels())
+            if (window.viewable && window.overrideRedirect)
+                return (found = window).has_value();
+        return false;
+    };
+    if (pollUntil(timeout, popupShown))
+        return *found;
+    throw std::runtime_error("no popup became viewable within " + std::to_string(timeout.count()) +
+                             " ms; the screen held:\n" + describeScreen());
+}
+
+void XvfbSession::waitUntilGone(WindowId window, Timeout timeout) const {
+    if (!pollUntil(timeout, [&] { return !isViewable(window); }))
+        throw std::runtime_error("window " + hex(window) + " was still viewable after " +
+                                 std::to_string(timeout.count()) + " ms; the screen held:\n" +
+                                 describeScreen());
+}
+
+void XvfbSession::focus(WindowId window) const {
+    xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
+    xcb_flush(connection_);
+    auto focused = [&] {
+        auto reply =
+            own(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+        return reply && reply->focus == window;
+    };
+    if (!pollUntil(toolTimeout, focused))
+        throw std::runtime_error("window " + hex(window) + " did not take the keyboard focus");
+}
+
+void XvfbSession::closeByFrame(WindowId window) const {
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = wmProtocols_;
+    message.data.data32[0] = wmDeleteWindow_;
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    auto error = own(xcb_request_check(
+        connection_, xcb_send_event_checked(connection_, 0, window, XCB_EVENT_MASK_NO_EVENT,
+                                            reinterpret_cast<const char*>(&message))));
+    if (error)
+        throw std::runtime_error("cannot ask window " + hex(window) + " to close: X error " +
+                                 std::to_string(error->error_code));
+}
+
+QByteArray XvfbSession::runTool(const QString& program, const QStringList& arguments) const {
+    QProcess tool;
+    tool.setProcessEnvironment(environment());
+    tool.start(program, arguments);
+    const std::string command = (program + " " + arguments.join(' ')).toStdString();
+    if (!tool.waitForStarted(static_cast<int>(toolTimeout.count())))
+        throw std::runtime_error("cannot run " + command + ": " + tool.errorString().toStdString());
+    if (!tool.waitForFinished(static_cast<int>(toolTimeout.count()))) {
+        tool.kill();
+        tool.waitForFinished(static_cast<int>(toolTimeout.count()));
+        throw std::runtime_error(command + " did not finish within " +
+                                 std::to_string(toolTimeout.count()) + " ms");
+    }
+    if (tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
+        throw std::runtime_error(command + " failed: " + tool.readAllStandardError().toStdString());
+    return tool.readAllStandardOutput();
+}
+
+void XvfbSession::key(const QString& keys) const {
+    runTool(findTool("xdotool", "xdotool"), QStringList{"key", "--delay", "30"} + keys.split(' '));
+}
+
+void XvfbSession::type(const QString& text) const {
+    runTool(findTool("xdotool", "xdotool"), {"type", "--delay", "30", text});
+}
+
+void XvfbSession::click(int x, int y) const {
+    runTool(findTool("xdotool", "xdotool"),
+            {"mousemove", QString::number(x), QString::number(y), "click", "1"});
+}
+
+std::optional<QString> XvfbSession::clipboard() const {
+    const QString xclip = findTool("xclip", "xclip");
+    try {
+        return QString::fromUtf8(runTool(xclip, {"-o", "-selection", "clipboard"}));
+    } catch (const std::runtime_error&) {
+        return std::nullopt; // nobody owns it yet, or its owner did not answer
+    }
+}
+
+QString XvfbSession::waitForClipboard(const QString& expected, Timeout timeout) const {
+    std::optional<QString> held;
+    pollUntil(timeout, [&] { return (held = clipboard()) == expected; });
+    return held.value_or("<nothing>");
+}
+
+ProgramProcess::ProgramProcess(const XvfbSession& session, const QString& program,
+                               const QStringList& arguments) {
+    process_.setProcessEnvironment(session.environment());
+    process_.setProcessChannelMode(QProcess::MergedChannels);
+    process_.setStandardOutputFile(dir_.filePath("output.log"));
+    process_.start(program, arguments);
+    if (!process_.waitForStarted(static_cast<int>(toolTimeout.count())))
+        throw std::runtime_error("cannot start " + program.toStdString() + ": " +
+                                 process_.errorString().toStdString());
+}
+
+ProgramProcess::~ProgramProcess() {
+    if (running()) {
+        process_.kill();
+        process_.waitForFinished(static_cast<int>(toolTimeout.count()));
+    }
+}
+
+bool ProgramProcess::running() {
+    // QProcess learns of the end only while it waits, as no event loop runs here.
+    if (process_.state() != QProcess::NotRunning)
+        process_.waitForFinished(0);
+    return process_.state() != QProcess::NotRunning;
+}
+
+int ProgramProcess::waitForExit(Timeout timeout) {
+    if (process_.state() != QProcess::NotRunning)
+        process_.waitForFinished(static_cast<int>(timeout.count()));
+    if (process_.state() != QProcess::NotRunning)
+        throw std::runtime_error("the program still ran " + std::to_string(timeout.count()) +
+                                 " ms later; its output:\n" + output());
+    if (process_.exitStatus() != QProcess::NormalExit)
+        throw std::runtime_error("the program died of a signal; its output:\n" + output());
+    return process_.exitCode();
+}
+
+std::string ProgramProcess::output() const {
+    return readFile(dir_.filePath("output.log"));
+}
+
+} // namespace xsession

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct xcb_connection_t;
+
+namespace xsession {
+
+using WindowId = std::uint32_t;
+using Timeout = std::chrono::milliseconds;
+
+// How long anything a user waits for may take on a loaded machine before the test gives up.
+inline constexpr Timeout patience{10000};
+
+struct Rect {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+// A window that is a direct child of the root: without a window manager, every top-level
+// window of a program is one, unframed.
+struct TopLevel {
+    WindowId id = 0;
+    std::string title;
+    bool viewable = false;
+    bool overrideRedirect = false; // popups such as menus
+    Rect geometry;
+};
+
+// A private X server with no window manager, for driving programs the way a user would. It
+// ends with the object, test failure or not. Everything that cannot be done or does not
+// happen in time throws std::runtime_error saying what was expected and what the screen held.
+class XvfbSession {
+  public:
+    XvfbSession();
+    ~XvfbSession();
+    XvfbSession(const XvfbSession&) = delete;
+    XvfbSession& operator=(const XvfbSession&) = delete;
+
+    const QString& display() const { return display_; }
+    // The environment of a program run on this display: the real X platform, nothing that
+    // would move it elsewhere or scale it.
+    QProcessEnvironment environment() const;
+
+    std::vector<TopLevel> topLevels() const;
+    std::string describeScreen() const; // the top-level windows, for failure messages
+    std::optional<TopLevel> viewableWindow(const std::string& title,
+                                           std::optional<WindowId> otherThan = {}) const;
+    bool isViewable(WindowId window) const;
+    TopLevel waitForWindow(const std::string& title, std::optional<WindowId> otherThan = {},
+                           Timeout timeout = patience) const;
+    TopLevel waitForPopup(Timeout timeout = patience) const;
+    void waitUntilGone(WindowId window, Timeout timeout = patience) const;
+
+    // What a window manager does: give a window the keyboard, or ask it to close as its
+    // frame's close button would (WM_DELETE_WINDOW).
+    void focus(WindowId window) const;
+    void closeByFrame(WindowId window) const;
+
+    // Real input through the XTEST extension, which programs cannot tell from a keyboard and
+    // mouse. Keys are xdotool names such as "Return" or "ctrl+c".
+    void key(const QString& keys) const;
+    void type(const QString& text) const;
+    void click(int x, int y) const;
+
+    // The CLIPBOARD selection as its owner gives it now; nothing if there is none.
+    std::optional<QString> clipboard() const;
+    // Waits until the clipboard holds `expected`; returns what it last held.
+    QString waitForClipboard(const QString& expected, Timeout timeout = patience) const;
+
+    // Runs an X client to its end on this display, bounded; throws if it fails.
+    QByteArray runTool(const QString& program, const QStringList& arguments) const;
+
+  private:
+    QTemporaryDir dir_;
+    QProcess server_;
+    QString display_;
+    xcb_connection_t* connection_ = nullptr;
+    WindowId root_ = 0;
+    std::uint32_t netWmName_ = 0, utf8String_ = 0, wmProtocols_ = 0, wmDeleteWindow_ = 0;
+
+    void stop();
+};
+
+// A program started on the session's display, killed with the object if it still runs.
+class ProgramProcess {
+  public:
+    ProgramProcess(const XvfbSession& session, const QString& program,
+                   const QStringList& arguments = {});
+    ~ProgramProcess();
+    ProgramProcess(const ProgramProcess&) = delete;
+    ProgramProcess& operator=(const ProgramProcess&) = delete;
+
+    bool running();
+    // Its exit status once it ended within `timeout`; throws if it is still running or died
+    // of a signal.
+    int waitForExit(Timeout timeout = patience);
+    // What it wrote to stdout and stderr so far.
+    std::string output() const;
+
+  private:
+    QTemporaryDir dir_;
+    QProcess process_;
+};
+
+} // namespace xsession
