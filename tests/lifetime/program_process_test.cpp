@@ -4,6 +4,7 @@
 #include "support/xvfb_session.h"
 
 #include <gtest/gtest.h>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -66,6 +67,13 @@ class ProgramProcessTest : public ::testing::Test {
 
     int exitStatus() { return program->waitForExit(); }
 
+    void TearDown() override {
+        if (HasFailure() && program)
+            std::cerr << "The program " << (program->running() ? "still ran" : "had ended")
+                      << "; its output:\n"
+                      << program->output();
+    }
+
     XvfbSession screen; // first made, last gone: the program dies before its display
     std::optional<ProgramProcess> program;
     TopLevel mainWindow;
@@ -87,9 +95,10 @@ TEST_F(ProgramProcessTest, GreetsTwiceInTurnBeforeItsWindowAppearsWithTheFocusIn
     mainWindow = screen.waitForWindow(mainWindowTitle);
     EXPECT_FALSE(screen.isViewable(second.id)) << "the second greeting stayed up";
 
-    // Whatever is typed first lands in Text1.
+    // Whatever is typed first lands in Text1: copied out of Text1 it is there.
     screen.focus(mainWindow.id);
     screen.type("7");
+    click(Text1);
     screen.key("ctrl+a ctrl+c");
     EXPECT_EQ(screen.waitForClipboard("7"), "7") << "typing did not reach Text1";
 
@@ -119,6 +128,10 @@ struct Ending {
     enum { ExitButton, FileExit, CloseMainWindow } start;
     std::vector<Reply> replies;
 };
+
+void PrintTo(const Ending& ending, std::ostream* os) {
+    *os << ending.name;
+}
 
 class EndingTest : public ProgramProcessTest, public ::testing::WithParamInterface<Ending> {
   protected:
@@ -179,7 +192,7 @@ TEST_P(EndingTest, EndsWithStatusZero) {
     }
     for (const Reply& r : GetParam().replies)
         reply(r);
-    EXPECT_EQ(exitStatus(), 0) << program->output();
+    EXPECT_EQ(exitStatus(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWay, EndingTest, ::testing::ValuesIn(endings),

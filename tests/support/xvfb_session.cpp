@@ -313,10 +313,10 @@ std::optional<QString> XvfbSession::clipboard() const {
     }
 }
 
-QString XvfbSession::waitForClipboard(const QString& expected, Timeout timeout) const {
+std::string XvfbSession::waitForClipboard(const QString& expected, Timeout timeout) const {
     std::optional<QString> held;
     pollUntil(timeout, [&] { return (held = clipboard()) == expected; });
-    return held.value_or("<nothing>");
+    return held ? held->toStdString() : "<nothing>";
 }
 
 ProgramProcess::ProgramProcess(const XvfbSession& session, const QString& program,

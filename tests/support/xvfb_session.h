@@ -73,7 +73,7 @@ class XvfbSession {
     // The CLIPBOARD selection as its owner gives it now; nothing if there is none.
     std::optional<QString> clipboard() const;
     // Waits until the clipboard holds `expected`; returns what it last held.
-    QString waitForClipboard(const QString& expected, Timeout timeout = patience) const;
+    std::string waitForClipboard(const QString& expected, Timeout timeout = patience) const;
 
     // Runs an X client to its end on this display, bounded; throws if it fails.
     QByteArray runTool(const QString& program, const QStringList& arguments) const;
