@@ -40,14 +40,33 @@ std::string cupsReason(const char* fallback) {
     return reason && *reason ? reason : fallback;
 }
 
-cups_dest_t* defaultDestination() {
-    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
+// A connection of its own, so that a server that cannot be reached is told apart from one that
+// has no default destination: libcups reports both as "no default destination" otherwise.
+struct Connection {
+    Connection() {
+        // Long enough for a print server on the network, short enough not to freeze the window.
+        constexpr int connectTimeoutMs = 5000;
+        http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                            connectTimeoutMs, nullptr);
+        if (!http)
+            throw PrinterError("the print server cannot be reached (" + cupsReason("no answer") +
+                               ")");
+    }
+    ~Connection() { httpClose(http); }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    http_t* http;
+};
+
+cups_dest_t* defaultDestination(http_t* http) {
+    cups_dest_t* dest = cupsGetNamedDest(http, nullptr, nullptr);
     if (dest)
         return dest;
     if (cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE ||
         cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND)
         throw PrinterError("no default printer is set up");
-    throw PrinterError("the print server cannot be reached (" + cupsReason("no answer") + ")");
+    throw PrinterError("the print server did not answer (" + cupsReason("no answer") + ")");
 }
 
 class CupsPrinter final : public Printer {
@@ -68,9 +87,10 @@ class CupsPrinter final : public Printer {
         const QString path = dir.filePath("report.pdf");
         renderPdf(lines, path);
 
-        cups_dest_t* dest = defaultDestination();
-        const int job = cupsPrintFile(dest->name, path.toLocal8Bit().constData(),
-                                      "Conversion Report", dest->num_options, dest->options);
+        const Connection server;
+        cups_dest_t* dest = defaultDestination(server.http);
+        const int job = cupsPrintFile2(server.http, dest->name, path.toLocal8Bit().constData(),
+                                       "Conversion Report", dest->num_options, dest->options);
         const std::string printer = dest->name;
         cupsFreeDests(1, dest);
         if (job == 0)

@@ -1,1 +1,214 @@
-#include <gtest/gtest.h>
+#include "support/private_cups.h"
+
+#include "support/child_process.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QThread>
+#include <cstdlib>
+#include <cups/cups.h>
+#include <grp.h>
+#include <pwd.h>
+#include <sstream>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace cupstest {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr Timeout pollInterval{20};
+
+template <typename Condition> bool pollUntil(Timeout timeout, Condition condition) {
+    const auto deadline = Clock::now() + timeout;
+    for (;;) {
+        if (condition())
+            return true;
+        if (Clock::now() >= deadline)
+            return false;
+        QThread::msleep(pollInterval.count());
+    }
+}
+
+QString findTool(const char* name, const char* package, const QStringList& extraPaths = {}) {
+    QString path = QStandardPaths::findExecutable(name);
+    if (path.isEmpty())
+        path = QStandardPaths::findExecutable(name, extraPaths);
+    if (path.isEmpty())
+        throw std::runtime_error(std::string(name) + " is not installed (Debian package " +
+                                 package + ", see scripts/setup.sh)");
+    return path;
+}
+
+void writeFile(const QString& path, const QString& text) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0)
+        throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+// Runs a program to its end, bounded; returns its standard output, throws if it fails.
+QByteArray run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    const bool ended = process.waitForFinished(patience.count());
+    if (!ended)
+        process.kill();
+    if (!ended || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        throw std::runtime_error((program + " " + arguments.join(' ')).toStdString() +
+                                 (ended ? " failed: " : " did not finish in time: ") +
+                                 process.readAllStandardError().toStdString());
+    return process.readAllStandardOutput();
+}
+
+// Filters and backends run as this user; a server started by root hands them to lp as the
+// system's own does, anyone else keeps them.
+QString runUser() {
+    if (geteuid() == 0)
+        return "User lp\nGroup lp\n";
+    const passwd* user = getpwuid(geteuid());
+    const group* group = getgrgid(getegid());
+    if (!user || !group)
+        throw std::runtime_error("cannot name the user running the tests");
+    return QString("User %1\nGroup %2\n").arg(user->pw_name, group->gr_name);
+}
+
+} // namespace
+
+PrivateCups::PrivateCups() {
+    if (!dir_.isValid())
+        throw std::runtime_error("no temporary folder for the print server");
+    const QString root = dir_.path();
+    for (const char* sub : {"spool/temp", "log", "cache", "state"})
+        QDir(root).mkpath(sub);
+    socket_ = dir_.filePath("socket");
+
+    // FileDevice allows the file:///dev/null device; Printcap keeps /etc/printcap untouched.
+    writeFile(dir_.filePath("cups-files.conf"), runUser() + QString(R"(FileDevice Yes
+ServerRoot %1
+StateDir %1/state
+CacheDir %1/cache
+RequestRoot %1/spool
+TempDir %1/spool/temp
+Printcap %1/printcap
+AccessLog %1/log/access_log
+ErrorLog %1/log/error_log
+PageLog %1/log/page_log
+Sandboxing Relaxed
+)")
+                                                                .arg(root));
+    writeFile(dir_.filePath("cupsd.conf"), QString(R"(Listen %1
+Browsing Off
+LogLevel info
+PreserveJobFiles Yes
+PreserveJobHistory Yes
+<Policy default>
+<Limit All>
+Order Allow,Deny
+Allow all
+</Limit>
+</Policy>
+)")
+                                               .arg(socket_));
+
+    server_.setProcessChannelMode(QProcess::MergedChannels);
+    server_.setStandardOutputFile(dir_.filePath("log/cupsd_output"));
+    endWithTestProcess(server_);
+    server_.start(
+        findTool("cupsd", "cups-daemon", {"/usr/sbin", "/sbin"}),
+        {"-f", "-c", dir_.filePath("cupsd.conf"), "-s", dir_.filePath("cups-files.conf")});
+    if (!server_.waitForStarted(patience.count()))
+        throw std::runtime_error("cupsd did not start: " + server_.errorString().toStdString());
+    if (!pollUntil(patience,
+                   [&] {
+                       return QFileInfo::exists(socket_) || server_.state() == QProcess::NotRunning;
+                   }) ||
+        server_.state() == QProcess::NotRunning) {
+        const std::string said = log();
+        stop();
+        throw std::runtime_error("cupsd is not listening on " + socket_.toStdString() + ": " +
+                                 said);
+    }
+
+    // libcups reads CUPS_SERVER once and keeps it; cupsSetServer moves this process for good.
+    if (qEnvironmentVariableIsSet("CUPS_SERVER"))
+        previousServer_ = qgetenv("CUPS_SERVER");
+    qputenv("CUPS_SERVER", socket_.toLocal8Bit());
+    cupsSetServer(socket_.toLocal8Bit().constData());
+    // A destination named in the environment would win over the server's default.
+    qunsetenv("LPDEST");
+    qunsetenv("PRINTER");
+
+    admin("lpadmin", {"-p", queue, "-E", "-v", "file:///dev/null"});
+    admin("lpadmin", {"-d", queue});
+}
+
+PrivateCups::~PrivateCups() {
+    stop();
+    cupsSetServer(nullptr);
+    if (previousServer_)
+        qputenv("CUPS_SERVER", *previousServer_);
+    else
+        qunsetenv("CUPS_SERVER");
+}
+
+void PrivateCups::removeQueue() {
+    admin("lpadmin", {"-x", queue});
+}
+
+void PrivateCups::stop() {
+    if (server_.state() == QProcess::NotRunning)
+        return;
+    server_.terminate();
+    if (!server_.waitForFinished(patience.count())) {
+        server_.kill();
+        server_.waitForFinished(patience.count());
+    }
+}
+
+void PrivateCups::admin(const QString& tool, const QStringList& arguments) const {
+    run(findTool(tool.toLocal8Bit().constData(), "cups-client", {"/usr/sbin", "/sbin"}),
+        QStringList{"-h", socket_} + arguments);
+}
+
+std::vector<QString> PrivateCups::jobFiles() const {
+    std::vector<QString> files;
+    const QDir spool(dir_.filePath("spool"));
+    // d<job>-<document>: job numbers are zero-padded, so the names sort by age.
+    for (const QString& name : spool.entryList({"d*-001"}, QDir::Files, QDir::Name))
+        files.push_back(spool.filePath(name));
+    return files;
+}
+
+std::vector<std::string> PrivateCups::waitForJobTexts(std::size_t count, Timeout timeout) const {
+    if (!pollUntil(timeout, [&] { return jobFiles().size() >= count; }))
+        throw std::runtime_error("the print server took " + std::to_string(jobFiles().size()) +
+                                 " jobs, not " + std::to_string(count) + "; its log:\n" + log());
+    std::vector<std::string> texts;
+    for (const QString& file : jobFiles())
+        texts.push_back(run(findTool("pdftotext", "poppler-utils"), {file, "-"}).toStdString());
+    return texts;
+}
+
+std::string PrivateCups::log() const {
+    std::string text;
+    for (const char* name : {"log/cupsd_output", "log/error_log"}) {
+        QFile file(dir_.filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            text += file.readAll().toStdString();
+    }
+    return text;
+}
+
+std::vector<std::string> printedLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (line.find_first_not_of(" \f") != std::string::npos)
+            lines.push_back(line);
+    return lines;
+}
+
+} // namespace cupstest

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace cupstest {
+
+using Timeout = std::chrono::milliseconds;
+
+// How long a print server may take to answer on a loaded machine before a test gives up.
+inline constexpr Timeout patience{10000};
+
+// A CUPS server of the test's own, in a temporary folder and listening only on its own Unix
+// socket, with one queue "Office" that is its default destination. Every job's document is kept
+// in the spool, and the queue's device is /dev/null, so nothing reaches paper. This process is
+// pointed at the server (CUPS_SERVER) while the object lives; the machine's own CUPS set-up is
+// never read or changed. The server stops with the object, test failure or not.
+class PrivateCups {
+  public:
+    static inline const QString queue = "Office";
+
+    PrivateCups();
+    ~PrivateCups();
+    PrivateCups(const PrivateCups&) = delete;
+    PrivateCups& operator=(const PrivateCups&) = delete;
+
+    // Deletes the queue: the server then has no printer and no default destination.
+    void removeQueue();
+    // Stops the server as if it had gone away; the socket is gone with it.
+    void stop();
+    // Runs a CUPS administration tool (lpadmin, cupsdisable, cupsreject...) against this server.
+    void admin(const QString& tool, const QStringList& arguments) const;
+
+    // The documents of the jobs the server has taken so far, oldest first.
+    std::vector<QString> jobFiles() const;
+    // Waits until `count` jobs have been taken and returns the text of each document as
+    // pdftotext extracts it; throws if fewer come in time.
+    std::vector<std::string> waitForJobTexts(std::size_t count, Timeout timeout = patience) const;
+
+    // The server's own log, for failure messages.
+    std::string log() const;
+
+  private:
+    QTemporaryDir dir_;
+    QProcess server_;
+    QString socket_;
+    std::optional<QByteArray> previousServer_;
+};
+
+// The lines of a text as pdftotext gives them, blank lines left out.
+std::vector<std::string> printedLines(const std::string& text);
+
+} // namespace cupstest

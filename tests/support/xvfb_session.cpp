@@ -1,5 +1,7 @@
 #include "support/xvfb_session.h"
 
+#include "support/child_process.h"
+
 #include <QFile>
 #include <QStandardPaths>
 #include <QThread>
@@ -66,6 +68,7 @@ XvfbSession::XvfbSession() {
     server_.setArguments({"-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0",
                           "1024x768x24", "-dpi", "96"});
     server_.setStandardErrorFile(dir_.filePath("xvfb.log"));
+    endWithTestProcess(server_);
     server_.start();
     try {
         if (!server_.waitForStarted(toolTimeout.count()))
@@ -324,6 +327,7 @@ ProgramProcess::ProgramProcess(const XvfbSession& session, const QString& progra
     process_.setProcessEnvironment(session.environment());
     process_.setProcessChannelMode(QProcess::MergedChannels);
     process_.setStandardOutputFile(dir_.filePath("output.log"));
+    endWithTestProcess(process_);
     process_.start(program, arguments);
     if (!process_.waitForStarted(static_cast<int>(toolTimeout.count())))
         throw std::runtime_error("cannot start " + program.toStdString() + ": " +
