@@ -1,12 +1,8 @@
 #include "support/private_cups.h"
 
-#include "support/child_process.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
-#include <QThread>
 #include <cstdlib>
 #include <cups/cups.h>
 #include <grp.h>
@@ -18,49 +14,12 @@
 namespace cupstest {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-constexpr Timeout pollInterval{20};
-
-template <typename Condition> bool pollUntil(Timeout timeout, Condition condition) {
-    const auto deadline = Clock::now() + timeout;
-    for (;;) {
-        if (condition())
-            return true;
-        if (Clock::now() >= deadline)
-            return false;
-        QThread::msleep(pollInterval.count());
-    }
-}
-
-QString findTool(const char* name, const char* package, const QStringList& extraPaths = {}) {
-    QString path = QStandardPaths::findExecutable(name);
-    if (path.isEmpty())
-        path = QStandardPaths::findExecutable(name, extraPaths);
-    if (path.isEmpty())
-        throw std::runtime_error(std::string(name) + " is not installed (Debian package " +
-                                 package + ", see scripts/setup.sh)");
-    return path;
-}
+using namespace testprocess;
 
 void writeFile(const QString& path, const QString& text) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0)
         throw std::runtime_error("cannot write " + path.toStdString());
-}
-
-// Runs a program to its end, bounded; returns its standard output, throws if it fails.
-QByteArray run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    const bool ended = process.waitForFinished(patience.count());
-    if (!ended)
-        process.kill();
-    if (!ended || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        throw std::runtime_error((program + " " + arguments.join(' ')).toStdString() +
-                                 (ended ? " failed: " : " did not finish in time: ") +
-                                 process.readAllStandardError().toStdString());
-    return process.readAllStandardOutput();
 }
 
 // Filters and backends run as this user; a server started by root hands them to lp as the
@@ -116,9 +75,8 @@ Allow all
     server_.setProcessChannelMode(QProcess::MergedChannels);
     server_.setStandardOutputFile(dir_.filePath("log/cupsd_output"));
     endWithTestProcess(server_);
-    server_.start(
-        findTool("cupsd", "cups-daemon", {"/usr/sbin", "/sbin"}),
-        {"-f", "-c", dir_.filePath("cupsd.conf"), "-s", dir_.filePath("cups-files.conf")});
+    server_.start(findTool("cupsd", "cups-daemon"), {"-f", "-c", dir_.filePath("cupsd.conf"), "-s",
+                                                     dir_.filePath("cups-files.conf")});
     if (!server_.waitForStarted(patience.count()))
         throw std::runtime_error("cupsd did not start: " + server_.errorString().toStdString());
     if (!pollUntil(patience,
@@ -169,8 +127,8 @@ void PrivateCups::stop() {
 }
 
 void PrivateCups::admin(const QString& tool, const QStringList& arguments) const {
-    run(findTool(tool.toLocal8Bit().constData(), "cups-client", {"/usr/sbin", "/sbin"}),
-        QStringList{"-h", socket_} + arguments);
+    runTool(findTool(tool.toLocal8Bit().constData(), "cups-client"),
+            QStringList{"-h", socket_} + arguments);
 }
 
 std::vector<QString> PrivateCups::jobFiles() const {
@@ -188,7 +146,7 @@ std::vector<std::string> PrivateCups::waitForJobTexts(std::size_t count, Timeout
                                  " jobs, not " + std::to_string(count) + "; its log:\n" + log());
     std::vector<std::string> texts;
     for (const QString& file : jobFiles())
-        texts.push_back(run(findTool("pdftotext", "poppler-utils"), {file, "-"}).toStdString());
+        texts.push_back(runTool(findTool("pdftotext", "poppler-utils"), {file, "-"}).toStdString());
     return texts;
 }
 

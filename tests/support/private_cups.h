@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/processes.h"
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -11,7 +13,7 @@
 
 namespace cupstest {
 
-using Timeout = std::chrono::milliseconds;
+using testprocess::Timeout;
 
 // How long a print server may take to answer on a loaded machine before a test gives up.
 inline constexpr Timeout patience{10000};

@@ -1,10 +1,8 @@
 #include "support/xvfb_session.h"
 
-#include "support/child_process.h"
+#include "support/processes.h"
 
 #include <QFile>
-#include <QStandardPaths>
-#include <QThread>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,11 +13,8 @@
 namespace xsession {
 namespace {
 
+using namespace testprocess;
 using Clock = std::chrono::steady_clock;
-
-// A tool that talks to the X server answers at once; this only stops a stuck one.
-constexpr Timeout toolTimeout{5000};
-constexpr Timeout pollInterval{20};
 
 template <typename Reply> using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
 
@@ -30,26 +25,6 @@ template <typename Reply> Owned<Reply> own(Reply* reply) {
 std::string readFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
-}
-
-QString findTool(const char* name, const char* package) {
-    const QString path = QStandardPaths::findExecutable(name);
-    if (path.isEmpty())
-        throw std::runtime_error(std::string(name) + " is not installed (Debian package " +
-                                 package + ", see scripts/setup.sh)");
-    return path;
-}
-
-// Polls `condition` until it holds or `timeout` passes; tells whether it held.
-template <typename Condition> bool pollUntil(Timeout timeout, Condition condition) {
-    const auto deadline = Clock::now() + timeout;
-    for (;;) {
-        if (condition())
-            return true;
-        if (Clock::now() >= deadline)
-            return false;
-        QThread::msleep(pollInterval.count());
-    }
 }
 
 std::string hex(WindowId window) {
@@ -76,7 +51,7 @@ XvfbSession::XvfbSession() {
         const auto deadline = Clock::now() + patience;
         while (!server_.canReadLine() && Clock::now() < deadline &&
                server_.state() == QProcess::Running)
-            server_.waitForReadyRead(static_cast<int>(pollInterval.count()) * 10);
+            server_.waitForReadyRead(200);
         if (!server_.canReadLine())
             throw std::runtime_error("Xvfb did not tell its display number; its log:\n" +
                                      readFile(dir_.filePath("xvfb.log")));
@@ -277,21 +252,7 @@ void XvfbSession::closeByFrame(WindowId window) const {
 }
 
 QByteArray XvfbSession::runTool(const QString& program, const QStringList& arguments) const {
-    QProcess tool;
-    tool.setProcessEnvironment(environment());
-    tool.start(program, arguments);
-    const std::string command = (program + " " + arguments.join(' ')).toStdString();
-    if (!tool.waitForStarted(static_cast<int>(toolTimeout.count())))
-        throw std::runtime_error("cannot run " + command + ": " + tool.errorString().toStdString());
-    if (!tool.waitForFinished(static_cast<int>(toolTimeout.count()))) {
-        tool.kill();
-        tool.waitForFinished(static_cast<int>(toolTimeout.count()));
-        throw std::runtime_error(command + " did not finish within " +
-                                 std::to_string(toolTimeout.count()) + " ms");
-    }
-    if (tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
-        throw std::runtime_error(command + " failed: " + tool.readAllStandardError().toStdString());
-    return tool.readAllStandardOutput();
+    return testprocess::runTool(program, arguments, environment());
 }
 
 void XvfbSession::key(const QString& keys) const {
@@ -317,9 +278,13 @@ std::optional<QString> XvfbSession::clipboard() const {
 }
 
 std::string XvfbSession::waitForClipboard(const QString& expected, Timeout timeout) const {
-    std::optional<QString> held;
-    pollUntil(timeout, [&] { return (held = clipboard()) == expected; });
-    return held ? held->toStdString() : "<nothing>";
+    std::string held;
+    pollUntil(timeout, [&] {
+        const std::optional<QString> now = clipboard();
+        held = now ? now->toStdString() : "<nothing>";
+        return now == expected;
+    });
+    return held;
 }
 
 ProgramProcess::ProgramProcess(const XvfbSession& session, const QString& program,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/processes.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
@@ -15,7 +17,7 @@ struct xcb_connection_t;
 namespace xsession {
 
 using WindowId = std::uint32_t;
-using Timeout = std::chrono::milliseconds;
+using testprocess::Timeout;
 
 // How long anything a user waits for may take on a loaded machine before the test gives up.
 inline constexpr Timeout patience{10000};

@@ -1,0 +1,46 @@
+#include "support/processes.h"
+
+#include <QStandardPaths>
+#include <csignal>
+#include <stdexcept>
+#include <string>
+#include <sys/prctl.h>
+
+namespace testprocess {
+
+QString findTool(const char* name, const char* package) {
+    QString path = QStandardPaths::findExecutable(name);
+    if (path.isEmpty())
+        path = QStandardPaths::findExecutable(name, {"/usr/sbin", "/sbin"});
+    if (path.isEmpty())
+        throw std::runtime_error(std::string(name) + " is not installed (Debian package " +
+                                 package + ", see scripts/setup.sh)");
+    return path;
+}
+
+QByteArray runTool(const QString& program, const QStringList& arguments,
+                   const QProcessEnvironment& environment) {
+    QProcess tool;
+    tool.setProcessEnvironment(environment);
+    endWithTestProcess(tool);
+    tool.start(program, arguments);
+    const std::string command = (program + " " + arguments.join(' ')).toStdString();
+    const int waitMs = static_cast<int>(toolTimeout.count());
+    if (!tool.waitForStarted(waitMs))
+        throw std::runtime_error("cannot run " + command + ": " + tool.errorString().toStdString());
+    if (!tool.waitForFinished(waitMs)) {
+        tool.kill();
+        tool.waitForFinished(waitMs);
+        throw std::runtime_error(command + " did not finish within " + std::to_string(waitMs) +
+                                 " ms");
+    }
+    if (tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
+        throw std::runtime_error(command + " failed: " + tool.readAllStandardError().toStdString());
+    return tool.readAllStandardOutput();
+}
+
+void endWithTestProcess(QProcess& process) {
+    process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+}
+
+} // namespace testprocess

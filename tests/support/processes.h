@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <QThread>
+#include <chrono>
+
+// Running the outside programs that tests need: servers, X clients, pdftotext.
+namespace testprocess {
+
+using Timeout = std::chrono::milliseconds;
+
+// A tool answers at once; this only stops a stuck one.
+inline constexpr Timeout toolTimeout{5000};
+
+// Polls `condition` until it holds or `timeout` passes; tells whether it held.
+template <typename Condition> bool pollUntil(Timeout timeout, Condition condition) {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + timeout;
+    for (;;) {
+        if (condition())
+            return true;
+        if (Clock::now() >= deadline)
+            return false;
+        QThread::msleep(20);
+    }
+}
+
+// The path of an installed program, also from the administrator's folders; throws naming the
+// Debian package to install when it is missing.
+QString findTool(const char* name, const char* package);
+
+// Runs a program to its end, bounded by toolTimeout; returns its standard output and throws if
+// it cannot start, takes too long or fails.
+QByteArray
+runTool(const QString& program, const QStringList& arguments,
+        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
+
+// Servers and programs a test starts are stopped by the test's destructors; this also stops one
+// when the test process dies without running any, so none is left behind on the machine.
+void endWithTestProcess(QProcess& process);
+
+} // namespace testprocess
