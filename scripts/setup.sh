@@ -8,6 +8,8 @@ packages=(
     qt6-base-dev libqt6printsupport6 qt6-qpa-plugins
     libcups2-dev
     libgtest-dev
+    # the icon's bitmaps, and checks of the menu and catalogue entries
+    librsvg2-bin desktop-file-utils appstream
     # test tools: a private print server, PDF text, an X server and a way to drive it
     cups-daemon cups-client poppler-utils xvfb xauth xdotool xclip libxcb1-dev
     locales

@@ -5,6 +5,7 @@
 #include "window/event_routing.h"
 
 #include <QApplication>
+#include <QIcon>
 
 using runtime::Buttons;
 
@@ -24,6 +25,11 @@ void loadAndShow(Converter& form) {
 int runConverter(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("converter");
+    QApplication::setDesktopFileName(CONVERTER_APP_ID);
+    QIcon icon;
+    for (const char* size : {"48", "128"})
+        icon.addFile(QString(":/icons/%1/" CONVERTER_APP_ID ".png").arg(size));
+    QApplication::setWindowIcon(icon);
     runtime::DesktopServices desktop;
     Converter form(desktop.services());
     routeEvents(form);

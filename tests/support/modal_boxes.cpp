@@ -14,7 +14,7 @@ constexpr int pollsPerGesture = 4;
 constexpr int pollsBeforeGivingUp = 400;
 
 SeenBox describe(const QMessageBox& box) {
-    SeenBox seen{box.windowTitle(), box.text(), box.icon(), {}, {}, box.textFormat()};
+    SeenBox seen{box.windowTitle(), box.text(), box.icon(), {}, {}, box.textFormat(), {}, 0};
     for (QAbstractButton* button : box.buttons())
         seen.buttons << button->text().remove('&');
     if (box.defaultButton())

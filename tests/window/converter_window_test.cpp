@@ -66,10 +66,12 @@ TEST_F(ConverterWindow, HoldsEveryControlOfTheTableAsCreated) {
             EXPECT_FALSE(button->isDefault());
             EXPECT_FALSE(button->autoDefault());
         }
-        if (auto* option = qobject_cast<QRadioButton*>(&control))
+        if (auto* option = qobject_cast<QRadioButton*>(&control)) {
             EXPECT_FALSE(option->isChecked());
-        if (auto* label = qobject_cast<QLabel*>(&control))
+        }
+        if (auto* label = qobject_cast<QLabel*>(&control)) {
             EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        }
     }
     EXPECT_EQ(form->windowTitle(), " ");
     EXPECT_EQ(form->objectName(), "Converter");

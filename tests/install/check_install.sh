@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix and checks it as a desktop would find it: the program,
+# its menu entry, its icons and its catalogue entry, valid and naming each other, and nothing else.
+set -euo pipefail
+build=$1
+id=org.drovanek.Converter
+
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+fail() {
+    echo "install: $*" >&2
+    exit 1
+}
+
+expected="bin/converter
+share/applications/$id.desktop
+share/icons/hicolor/128x128/apps/$id.png
+share/icons/hicolor/48x48/apps/$id.png
+share/icons/hicolor/scalable/apps/$id.svg
+share/metainfo/$id.metainfo.xml"
+installed=$(cd "$prefix" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
+[ "$installed" = "$expected" ] || fail "installed files differ:"$'\n'"$(diff <(echo "$expected") <(echo "$installed"))"
+
+[ -x "$prefix/bin/converter" ] || fail "bin/converter is not executable"
+desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "the menu entry is not valid"
+appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >/dev/null ||
+    fail "the catalogue entry is not valid: $(appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml")"
+
+# The entry starts the installed program and shows the installed icon.
+grep -qx 'Exec=converter' "$prefix/share/applications/$id.desktop" || fail "Exec is not the program"
+grep -qx "Icon=$id" "$prefix/share/applications/$id.desktop" || fail "Icon is not $id"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
+    "$prefix/share/metainfo/$id.metainfo.xml" || fail "the catalogue entry does not launch $id.desktop"
+
+# Each bitmap is as large as its folder says: PNG stores width and height from byte 16.
+for size in 48 128; do
+    read -r w0 w1 w2 w3 h0 h1 h2 h3 < <(od -An -tu1 -j16 -N8 \
+        "$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png")
+    [ $(((w2 << 8) | w3)) -eq "$size" ] && [ $(((h2 << 8) | h3)) -eq "$size" ] ||
+        fail "the ${size}x${size} icon has another size"
+done
+echo "install: all checks passed"
