@@ -47,6 +47,8 @@ void buildMenu(QMainWindow& window) {
 QWidget* buildClientArea(QMainWindow& window) {
     window.setObjectName(toQt(converterWindow.name));
     window.setWindowTitle(toQt(converterWindow.caption));
+    // The caption is a blank; a screen reader still says which program this is.
+    window.setAccessibleName(toQt(converterWindow.name));
     // The layout was drawn for a compact 8-point face; a wider default font would cut the
     // captions short. The controls inherit it.
     QFont font = window.font();

@@ -94,6 +94,9 @@ TEST_F(ProgramProcessTest, GreetsTwiceInTurnBeforeItsWindowAppearsWithTheFocusIn
 
     mainWindow = screen.waitForWindow(mainWindowTitle);
     EXPECT_FALSE(screen.isViewable(second.id)) << "the second greeting stayed up";
+    EXPECT_EQ(screen.iconSizes(mainWindow.id),
+              (std::vector<std::pair<int, int>>{{48, 48}, {128, 128}}))
+        << "the window does not show the program's icon";
 
     // Whatever is typed first lands in Text1: copied out of Text1 it is there.
     screen.focus(mainWindow.id);

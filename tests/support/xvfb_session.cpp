@@ -80,6 +80,7 @@ XvfbSession::XvfbSession() {
         utf8String_ = intern("UTF8_STRING");
         wmProtocols_ = intern("WM_PROTOCOLS");
         wmDeleteWindow_ = intern("WM_DELETE_WINDOW");
+        netWmIcon_ = intern("_NET_WM_ICON");
     } catch (...) {
         stop();
         throw;
@@ -184,11 +185,16 @@ std::optional<TopLevel> XvfbSession::viewableWindow(const std::string& title,
     return std::nullopt;
 }
 
-bool XvfbSession::isViewable(WindowId id) const {
+std::optional<TopLevel> XvfbSession::topLevel(WindowId id) const {
     for (const TopLevel& window : topLevels())
         if (window.id == id)
-            return window.viewable;
-    return false;
+            return window;
+    return std::nullopt;
+}
+
+bool XvfbSession::isViewable(WindowId id) const {
+    const std::optional<TopLevel> window = topLevel(id);
+    return window && window->viewable;
 }
 
 TopLevel XvfbSession::waitForWindow(const std::string& title, std::optional<WindowId> otherThan,
@@ -249,6 +255,23 @@ void XvfbSession::closeByFrame(WindowId window) const {
     if (error)
         throw std::runtime_error("cannot ask window " + hex(window) + " to close: X error " +
                                  std::to_string(error->error_code));
+}
+
+std::vector<std::pair<int, int>> XvfbSession::iconSizes(WindowId window) const {
+    // Up to 256x256 pixels of icons, each as width, height and then its pixels.
+    auto reply = own(xcb_get_property_reply(
+        connection_,
+        xcb_get_property(connection_, 0, window, netWmIcon_, XCB_ATOM_CARDINAL, 0, 1 << 17),
+        nullptr));
+    std::vector<std::pair<int, int>> sizes;
+    if (!reply || reply->format != 32)
+        return sizes;
+    const auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    const std::size_t length =
+        static_cast<std::size_t>(xcb_get_property_value_length(reply.get())) / 4;
+    for (std::size_t at = 0; at + 2 <= length; at += 2 + std::size_t{data[at]} * data[at + 1])
+        sizes.emplace_back(data[at], data[at + 1]);
+    return sizes;
 }
 
 QByteArray XvfbSession::runTool(const QString& program, const QStringList& arguments) const {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct xcb_connection_t;
@@ -55,6 +56,7 @@ class XvfbSession {
     std::string describeScreen() const; // the top-level windows, for failure messages
     std::optional<TopLevel> viewableWindow(const std::string& title,
                                            std::optional<WindowId> otherThan = {}) const;
+    std::optional<TopLevel> topLevel(WindowId window) const;
     bool isViewable(WindowId window) const;
     TopLevel waitForWindow(const std::string& title, std::optional<WindowId> otherThan = {},
                            Timeout timeout = patience) const;
@@ -65,6 +67,8 @@ class XvfbSession {
     // frame's close button would (WM_DELETE_WINDOW).
     void focus(WindowId window) const;
     void closeByFrame(WindowId window) const;
+    // The sizes of the icons a window offers the desktop (_NET_WM_ICON), as width and height.
+    std::vector<std::pair<int, int>> iconSizes(WindowId window) const;
 
     // Real input through the XTEST extension, which programs cannot tell from a keyboard and
     // mouse. Keys are xdotool names such as "Return" or "ctrl+c".
@@ -86,7 +90,8 @@ class XvfbSession {
     QString display_;
     xcb_connection_t* connection_ = nullptr;
     WindowId root_ = 0;
-    std::uint32_t netWmName_ = 0, utf8String_ = 0, wmProtocols_ = 0, wmDeleteWindow_ = 0;
+    std::uint32_t netWmName_ = 0, utf8String_ = 0, wmProtocols_ = 0, wmDeleteWindow_ = 0,
+                  netWmIcon_ = 0;
 
     void stop();
 };

@@ -1,6 +1,7 @@
 #include "support/window_fixture.h"
 #include "window/control_table.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -34,6 +35,20 @@ bool isKind(QWidget& control, ControlKind kind) {
         return qobject_cast<QRadioButton*>(&control);
     }
     return false;
+}
+
+QAccessible::Role roleOf(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::TextBox:
+        return QAccessible::EditableText;
+    case ControlKind::Label:
+        return QAccessible::StaticText;
+    case ControlKind::CommandButton:
+        return QAccessible::Button;
+    case ControlKind::OptionButton:
+        return QAccessible::RadioButton;
+    }
+    return QAccessible::NoRole;
 }
 
 class ConverterWindow : public WindowTest {};
@@ -84,6 +99,27 @@ TEST_F(ConverterWindow, Option6IsCutOffByTheWindowEdge) {
     EXPECT_GT(option6.right(), form->centralWidget()->rect().right());
     EXPECT_EQ(option6.right() + 1 - form->centralWidget()->width(),
               twipsToPixels(90, form->logicalDpiX()));
+}
+
+// What a screen reader is told of each control, through the interface it queries.
+TEST_F(ConverterWindow, EveryControlReachesAssistiveTechnologyWithItsNameAndRole) {
+    for (const ControlSpec& spec : controlTable) {
+        SCOPED_TRACE(std::string(spec.name));
+        QAccessibleInterface* control =
+            QAccessible::queryAccessibleInterface(&form->control<QWidget>(std::string(spec.name)));
+        ASSERT_TRUE(control);
+        EXPECT_EQ(control->text(QAccessible::Name), qt(spec.accessibleName));
+        EXPECT_EQ(control->role(), roleOf(spec.kind));
+        EXPECT_EQ(control->parent()->object(), form->centralWidget());
+    }
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
+    EXPECT_EQ(window->text(QAccessible::Name), "Converter");
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(form->menuBar());
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->role(), QAccessible::MenuBar);
+    ASSERT_EQ(menu->childCount(), 1);
+    EXPECT_EQ(menu->child(0)->text(QAccessible::Name), "File");
 }
 
 TEST_F(ConverterWindow, FileMenuHasPrintAndExitProgramWithoutShortcuts) {

@@ -1,0 +1,160 @@
+// The window as it appears on a real X server with no window manager, at the scale that
+// QT_SCALE_FACTOR sets: its size, where each control is drawn, the Tab order under the real
+// keyboard, and a screenshot kept as an artefact.
+
+#include "lifetime/startup.h"
+#include "support/window_fixture.h"
+#include "support/xvfb_test_main.h"
+#include "window/control_table.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QTest>
+#include <cmath>
+
+namespace {
+
+using xsession::Rect;
+
+constexpr int patienceMs = 10000;
+
+// Device pixels per twip at 96 DPI and the scale the test runs at.
+double scale() {
+    return qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble();
+}
+int devicePx(int twips) {
+    return static_cast<int>(std::lround(twips / 15.0 * scale()));
+}
+
+QRect toQRect(const Rect& r) {
+    return {r.x, r.y, r.width, r.height};
+}
+
+class OnScreen : public WindowTest {
+  protected:
+    // Starts as the program does: the greetings, then the window.
+    void SetUp() override {
+        boxes.answerOk();
+        boxes.answerOk();
+        loadAndShow(*form);
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return testScreen().isViewable(windowId()); }, patienceMs))
+            << "the window never appeared; the screen held:\n"
+            << testScreen().describeScreen();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get(), patienceMs));
+    }
+
+    xsession::WindowId windowId() const { return static_cast<xsession::WindowId>(form->winId()); }
+
+    // The window's rectangle as the X server has it, in device pixels from the screen's corner.
+    QRect onScreen() const { return toQRect(testScreen().topLevel(windowId()).value().geometry); }
+
+    // Where the client area starts on screen, in device pixels.
+    QPoint clientOrigin() const {
+        return onScreen().topLeft() + form->centralWidget()->mapTo(form.get(), QPoint()) * scale();
+    }
+
+    // Where a control is drawn on screen, in device pixels.
+    QRect drawnAt(const QWidget& control) const {
+        const QPoint offset = control.mapTo(form.get(), QPoint()) * scale();
+        return {onScreen().topLeft() + offset, control.size() * scale()};
+    }
+
+    // What the X server shows of the window once Qt has painted it there.
+    QImage screenshot() const {
+        QImage shot;
+        const bool painted = QTest::qWaitFor(
+            [&] {
+                shot = QGuiApplication::primaryScreen()->grabWindow(form->winId()).toImage();
+                return shot.pixelColor(0, 0) != shot.pixelColor(shot.rect().center());
+            },
+            patienceMs);
+        EXPECT_TRUE(painted) << "the window was never painted on screen";
+        return shot;
+    }
+
+    // Presses keys on the X server's keyboard and waits until the focus has moved.
+    QString tab() {
+        QWidget* before = QApplication::focusWidget();
+        testScreen().key("Tab");
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return QApplication::focusWidget() != before; }, patienceMs))
+            << "Tab did not move the focus from " << before->objectName().toStdString();
+        return QApplication::focusWidget()->objectName();
+    }
+};
+
+TEST_F(OnScreen, AppearsAfterTheGreetingsAtTheClientSizeOfTheTable) {
+    ASSERT_EQ(boxes.seen().size(), 2u);
+    for (const SeenBox& greeting : boxes.seen())
+        EXPECT_TRUE(greeting.otherWindowsOnScreen.isEmpty());
+    EXPECT_DOUBLE_EQ(form->devicePixelRatioF(), scale());
+
+    const QRect window = onScreen();
+    const QPoint client = clientOrigin();
+    EXPECT_EQ(window.width(), devicePx(converterWindow.clientWidth));
+    EXPECT_GT(client.y(), window.y()) << "no menu bar above the client area";
+    EXPECT_EQ(window.bottom() + 1 - client.y(), devicePx(converterWindow.clientHeight));
+    EXPECT_EQ(form->windowTitle(), " ");
+}
+
+TEST_F(OnScreen, EveryControlIsDrawnWhereTheTableSays) {
+    const QPoint client = clientOrigin();
+    for (const ControlSpec& spec : controlTable) {
+        SCOPED_TRACE(std::string(spec.name));
+        const QRect expected(client + QPoint(devicePx(spec.left), devicePx(spec.top)),
+                             QSize(devicePx(spec.width), devicePx(spec.height)));
+        EXPECT_EQ(drawnAt(form->control<QWidget>(std::string(spec.name))), expected);
+    }
+
+    // The text boxes' white fields fill their rectangles but for a thin frame.
+    const QImage shot = screenshot();
+    const QPoint window = onScreen().topLeft();
+    for (const char* name : {"Text1", "Text2", "Text3"}) {
+        SCOPED_TRACE(name);
+        const QRect box = drawnAt(form->control<QWidget>(name)).translated(-window);
+        const int frame = static_cast<int>(std::ceil(2 * scale()));
+        const QRect field = box.adjusted(frame, frame, -frame, -frame);
+        for (const QPoint corner :
+             {field.topLeft(), field.topRight(), field.bottomLeft(), field.bottomRight()})
+            EXPECT_EQ(shot.pixelColor(corner), QColor(Qt::white))
+                << "at " << corner.x() << "," << corner.y();
+        EXPECT_NE(shot.pixelColor(box.topLeft() - QPoint(1, 1)), QColor(Qt::white));
+    }
+}
+
+TEST_F(OnScreen, Option6IsCutOffByTheWindowsEdge) {
+    const QRect option6 = drawnAt(form->control<QWidget>("Option6"));
+    const QRect window = onScreen();
+    EXPECT_GT(option6.right(), window.right());
+    EXPECT_EQ((option6 & window).width(), devicePx(converterWindow.clientWidth) - devicePx(2280));
+}
+
+TEST_F(OnScreen, TabFollowsTheTabIndexesWithAndWithoutTheOuncesBox) {
+    testScreen().focus(windowId());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get(), patienceMs));
+    ASSERT_EQ(QApplication::focusWidget(), &form->control<QWidget>("Text1"));
+
+    QStringList path;
+    for (int i = 0; i < 4; ++i)
+        path << tab();
+    EXPECT_EQ(path, (QStringList{"Text2", "Command1", "Text3", "Command2"}));
+
+    QTest::mouseClick(&form->control<QWidget>("Option1"), Qt::LeftButton);
+    form->control<QWidget>("Text1").setFocus();
+    EXPECT_EQ(tab(), "Command1") << "the hidden ounces box took the focus";
+}
+
+TEST_F(OnScreen, ScreenshotOfTheIdleWindowIsKept) {
+    const QImage shot = screenshot();
+    EXPECT_EQ(shot.size(), onScreen().size());
+    const QString folder = qEnvironmentVariable("CONVERTER_ARTIFACTS", "artifacts");
+    QDir().mkpath(folder);
+    const QString name = QString("%1/converter-window@%2x.png").arg(folder).arg(scale());
+    EXPECT_TRUE(shot.save(name)) << "cannot write " << name.toStdString();
+}
+
+} // namespace
