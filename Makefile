@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 
-.PHONY: setup build run test clean format
+.PHONY: setup build run test package package-check screenshot clean format
 
 setup:
 	@bash scripts/setup.sh
@@ -17,8 +17,22 @@ run: build
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure --timeout 300
 
+# A Debian package of a Release build, in build-package/.
+package: setup
+	cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+	cmake --build build-package
+	cd build-package && cpack
+
+# Installs the package on this machine, checks it and removes it again.
+package-check: package build
+	bash scripts/check_package.sh build-package/converter_*.deb $(BUILD_DIR)
+
+# Refreshes the README's picture from the on-screen tests' screenshot.
+screenshot: test
+	cp $(BUILD_DIR)/artifacts/converter-window@1x.png docs/converter-window.png
+
 format:
 	find src tests -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) build-package

@@ -26,7 +26,10 @@ constexpr Rect Option4{152, 184, 89, 13}; // Feet to Metres
 
 class ProgramProcessTest : public ::testing::Test {
   protected:
-    void start() { program.emplace(screen, CONVERTER_BINARY); }
+    // The program just built, or an installed one named by CONVERTER_UNDER_TEST.
+    void start() {
+        program.emplace(screen, qEnvironmentVariable("CONVERTER_UNDER_TEST", CONVERTER_BINARY));
+    }
 
     // Starts the program and answers both greetings with Enter, up to its main window.
     void startToMainWindow() {
