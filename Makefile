@@ -23,7 +23,7 @@ package: setup
 	cmake --build build-package
 	cd build-package && cpack
 
-# Installs the package on this machine, checks it and removes it again.
+# Installs the package on a bare Debian 12 made for the purpose and runs the installed program.
 package-check: package build
 	bash scripts/check_package.sh build-package/converter_*.deb $(BUILD_DIR)
 
