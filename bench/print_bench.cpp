@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
                 }
             },
             [](benchmark::internal::Benchmark* b) {
-                b->Iterations(3)->Unit(benchmark::kMillisecond);
+                b->Iterations(5)->Unit(benchmark::kMillisecond);
             });
         // QPrinter says nothing when CUPS refuses a job: count what the server took.
         if (cups.jobFiles().size() != jobs)
