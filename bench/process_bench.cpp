@@ -147,6 +147,21 @@ class Program {
         throw std::runtime_error("no VmHWM in " + status.fileName().toStdString());
     }
 
+    // The Qt libraries and plugins the process has loaded.
+    QStringList qtFiles() const {
+        QFile maps(QString("/proc/%1/maps").arg(process_.processId()));
+        if (!maps.open(QIODevice::ReadOnly))
+            throw std::runtime_error("the program ended before its libraries could be read");
+        QStringList files;
+        for (const QByteArray& line : maps.readAll().split('\n')) {
+            const QString path = QString::fromLocal8Bit(line.mid(line.indexOf('/')));
+            if (line.contains('/') && (path.contains("libQt6") || path.contains("/qt6/plugins/")) &&
+                !files.contains(path))
+                files.append(path);
+        }
+        return files;
+    }
+
   private:
     QProcess process_;
 };
@@ -163,10 +178,8 @@ double startUp(const XvfbSession& screen, MapWatch& maps, const char* program) {
 // Time for the window to settle once it is up: it paints and then waits for the user.
 constexpr auto settle = 1000ms;
 
-// Peak memory of the converter once both greetings are answered and its window is up.
-double converterMemory(const XvfbSession& screen, MapWatch& maps) {
-    maps.drain();
-    Program running(screen, CONVERTER_BINARY);
+// Answers both greetings of a converter just started and waits for its window to settle.
+void toIdleWindow(const XvfbSession& screen, MapWatch& maps) {
     for (int greeting = 0; greeting < 2; ++greeting) {
         const WindowId box = maps.waitForMap(greetingTitle, xsession::patience);
         screen.focus(box);
@@ -174,6 +187,13 @@ double converterMemory(const XvfbSession& screen, MapWatch& maps) {
     }
     maps.waitForMap(mainWindowTitle, xsession::patience);
     std::this_thread::sleep_for(settle);
+}
+
+// Peak memory of the converter once both greetings are answered and its window is up.
+double converterMemory(const XvfbSession& screen, MapWatch& maps) {
+    maps.drain();
+    Program running(screen, CONVERTER_BINARY);
+    toIdleWindow(screen, maps);
     return running.peakResidentMiB();
 }
 
@@ -187,6 +207,7 @@ double floorMemory(const XvfbSession& screen, MapWatch& maps) {
 
 } // namespace
 
+// With a file name, also writes there the Qt files the idle converter has loaded.
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     try {
@@ -211,6 +232,17 @@ int main(int argc, char** argv) {
             memoryRow.floor.push_back(floorMemory(screen, maps));
         }
         bench::printRow(memoryRow);
+
+        // For the table of sizes: what the idle converter has loaded of Qt, plugins included.
+        if (argc > 1) {
+            maps.drain();
+            Program running(screen, CONVERTER_BINARY);
+            toIdleWindow(screen, maps);
+            QFile list(argv[1]);
+            if (!list.open(QIODevice::WriteOnly) ||
+                list.write(running.qtFiles().join('\n').toLocal8Bit() + '\n') < 0)
+                throw std::runtime_error(std::string("cannot write ") + argv[1]);
+        }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "process_bench: %s\n", error.what());
         return 1;

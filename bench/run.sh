@@ -5,13 +5,20 @@ build=${1:?usage: bench/run.sh BUILD_DIR}
 bench=$build/bench
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# A private, owner-only runtime folder, as a desktop session would give.
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR=$work/runtime
 
-echo "Converter against its floors on $(nproc) cores, $(uname -r); ${BENCH_RUNS:-11} runs of each,"
+runs=${BENCH_RUNS:-21}
+((runs >= 10)) || runs=10
+export BENCH_RUNS=$runs
+
+echo "Converter against its floors on $(nproc) cores, $(uname -r); $runs runs of each,"
 echo "interleaved; medians, with the least and the most in brackets."
 echo
 echo "| Figure | converter | floor | ratio | target | met |"
 echo "|---|---|---|---|---|---|"
-"$bench/process_bench"
+"$bench/process_bench" "$work/loaded"
 "$bench/convert_bench"
 # libcups would read the user's lpoptions too, where a default printer of their own may be set.
 mkdir -p "$work/home"
@@ -23,12 +30,16 @@ echo "|---|---|"
 kib() { echo "$(( ($(stat -L -c %s "$1") + 512) / 1024 )) KiB"; }
 strip -o "$work/converter" "$build/src/converter"
 echo "| converter, stripped | $(kib "$work/converter") |"
+# What it links, then what else of Qt the window has loaded when it waits for the user.
 needed=$(objdump -p "$build/src/converter" | awk '/NEEDED/ {print $2}')
 total=0
-while read -r name path; do
-    how="loaded by another"
-    grep -qx "$name" <<<"$needed" && how="linked"
+while read -r path; do
+    name=$(basename "$path")
+    soname=$(objdump -p "$path" | awk '/SONAME/ {print $2}')
+    if [[ -n $soname ]] && grep -qx "$soname" <<<"$needed"; then how="linked"
+    elif [[ $path == */plugins/* ]]; then how="plugin, loaded at start"
+    else how="loaded at start"; fi
     echo "| $name ($how) | $(kib "$path") |"
     total=$((total + $(stat -L -c %s "$path")))
-done < <(ldd "$build/src/converter" | awk '/libQt6/ {print $1, $3}')
-echo "| Qt libraries, together | $(( (total + 512) / 1024 )) KiB |"
+done < <(sort -u "$work/loaded")
+echo "| Qt libraries and plugins, together | $(( (total + 512) / 1024 )) KiB |"

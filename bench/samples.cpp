@@ -1,5 +1,7 @@
 #include "samples.h"
 
+#include <QString>
+#include <QtGlobal>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -7,10 +9,24 @@
 
 namespace bench {
 
+namespace {
+QtMessageHandler standardHandler = nullptr;
+
+void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (!message.startsWith("This plugin does not support"))
+        standardHandler(type, context, message);
+}
+} // namespace
+
+void useOffscreenPlatform() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    standardHandler = qInstallMessageHandler(quietOffscreen);
+}
+
 int runs() {
     const char* text = std::getenv("BENCH_RUNS");
-    const int asked = text ? std::atoi(text) : 0;
-    return std::max(asked, 11);
+    return text && *text ? std::max(std::atoi(text), 10) : 21;
 }
 
 Summary summarise(std::vector<double> samples) {

@@ -8,7 +8,11 @@
 // What every figure shares: how many runs, how they are summed up, one row of the table.
 namespace bench {
 
-// Runs of each side of a figure: BENCH_RUNS, at least 10.
+// Puts in-process figures on Qt's offscreen platform unless told otherwise, without its
+// warnings about the window-manager features it lacks: they would break up the table.
+void useOffscreenPlatform();
+
+// Runs of each side of a figure: 21, or BENCH_RUNS but never under 10.
 int runs();
 
 struct Summary {
