@@ -79,8 +79,9 @@ int main(int argc, char** argv) {
                 }
             },
             [](benchmark::internal::Benchmark* b) {
-                b->Iterations(5)->Unit(benchmark::kMillisecond);
-            });
+                b->Iterations(1)->Unit(benchmark::kMillisecond);
+            },
+            bench::shortEventRuns());
         // QPrinter says nothing when CUPS refuses a job: count what the server took.
         if (cups.jobFiles().size() != jobs)
             throw std::runtime_error("the server took " + std::to_string(cups.jobFiles().size()) +

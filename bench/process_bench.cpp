@@ -219,7 +219,7 @@ int main(int argc, char** argv) {
 
         bench::Row startRow{"Start-up to first greeting", "ms", 1};
         startRow.target = "≤ 1.10";
-        for (int run = 0; run < bench::runs(); ++run) {
+        for (int run = 0; run < bench::shortEventRuns(); ++run) {
             startRow.converter.push_back(startUp(screen, maps, CONVERTER_BINARY));
             startRow.floor.push_back(startUp(screen, maps, FLOOR_GREETING_BINARY));
         }

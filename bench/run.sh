@@ -13,11 +13,11 @@ runs=${BENCH_RUNS:-21}
 ((runs >= 10)) || runs=10
 export BENCH_RUNS=$runs
 
-echo "Converter against its floors on $(nproc) cores, $(uname -r); $runs runs of each,"
-echo "interleaved; medians, with the least and the most in brackets."
+echo "Converter against its floors on $(nproc) cores, $(uname -r): runs of each side interleaved;"
+echo "medians, with the least and the most in brackets; the ratio is of the medians."
 echo
-echo "| Figure | converter | floor | ratio | target | met |"
-echo "|---|---|---|---|---|---|"
+echo "| Figure | runs | converter | floor | ratio | target | met |"
+echo "|---|---|---|---|---|---|---|"
 "$bench/process_bench" "$work/loaded"
 "$bench/convert_bench"
 # libcups would read the user's lpoptions too, where a default printer of their own may be set.

@@ -44,10 +44,10 @@ void printRow(const Row& row) {
     const double ratio = converter.median / floor.median;
     const bool met = ratio <= row.maxRatio && row.otherwiseMet;
     const int d = row.decimals;
-    std::printf("| %s | %.*f %s (%.*f–%.*f) | %.*f %s (%.*f–%.*f) | %.2f | %s | %s |\n",
-                row.figure.c_str(), d, converter.median, row.unit.c_str(), d, converter.min, d,
-                converter.max, d, floor.median, row.unit.c_str(), d, floor.min, d, floor.max, ratio,
-                row.target.c_str(), met ? "yes" : "**no**");
+    std::printf("| %s | %zu | %.*f %s (%.*f–%.*f) | %.*f %s (%.*f–%.*f) | %.2f | %s | %s |\n",
+                row.figure.c_str(), row.converter.size(), d, converter.median, row.unit.c_str(), d,
+                converter.min, d, converter.max, d, floor.median, row.unit.c_str(), d, floor.min, d,
+                floor.max, ratio, row.target.c_str(), met ? "yes" : "**no**");
     std::fflush(stdout);
 }
 
@@ -79,9 +79,9 @@ class Collector final : public benchmark::BenchmarkReporter {
 } // namespace
 
 Pair runInterleaved(const std::string& figure, const Body& converter, const Body& floor,
-                    const Setup& setup) {
+                    const Setup& setup, int count) {
     benchmark::ClearRegisteredBenchmarks();
-    for (int run = 0; run < runs(); ++run)
+    for (int run = 0; run < count; ++run)
         for (const auto& [side, body] : {std::pair{"converter", &converter}, {"floor", &floor}})
             setup(benchmark::RegisterBenchmark(
                       (figure + "/" + side + "/" + std::to_string(run)).c_str(),

@@ -14,6 +14,10 @@ void useOffscreenPlatform();
 
 // Runs of each side of a figure: 21, or BENCH_RUNS but never under 10.
 int runs();
+// Figures of single short events, which the machine's other work disturbs most, take more.
+inline int shortEventRuns() {
+    return 3 * runs();
+}
 
 struct Summary {
     double median = 0, min = 0, max = 0;
@@ -42,9 +46,9 @@ using Body = std::function<void(benchmark::State&)>;
 using Setup = std::function<void(benchmark::internal::Benchmark*)>;
 
 // Runs the two bodies as Google Benchmark benchmarks, converter, floor, converter, floor...,
-// runs() times each, so that a change in the machine's load hits both alike. `setup` fixes the
+// `count` times each, so that a change in the machine's load hits both alike. `setup` fixes the
 // iterations or the minimum time of each run. Throws if a run reports an error.
 Pair runInterleaved(const std::string& figure, const Body& converter, const Body& floor,
-                    const Setup& setup);
+                    const Setup& setup, int count = runs());
 
 } // namespace bench
