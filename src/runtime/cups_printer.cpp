@@ -4,18 +4,21 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <cups/cups.h>
 #include <dlfcn.h>
+#include <memory>
 #include <utility>
 
 namespace runtime {
 namespace {
 
 // Draws the lines as plain text from the top-left corner of the printable area, with the
-// printer's default font and margins.
-void renderPdf(const std::vector<std::string>& lines, const QString& path) {
-    QPrinter printer(QPrinter::HighResolution);
+// default font and the page and margins of the printer named (Qt's "name/instance").
+void renderPdf(const std::vector<std::string>& lines, const QString& path,
+               const QString& printerId) {
+    QPrinter printer(QPrinterInfo::printerInfo(printerId), QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
     printer.setDocName("Conversion Report");
@@ -115,6 +118,18 @@ cups_dest_t* defaultDestination(http_t* http) {
     throw PrinterError("the print server did not answer (" + cupsReason("no answer") + ")");
 }
 
+struct FreeDestination {
+    void operator()(cups_dest_t* dest) const { cups().freeDests(1, dest); }
+};
+using Destination = std::unique_ptr<cups_dest_t, FreeDestination>;
+
+QString qtPrinterId(const cups_dest_t& dest) {
+    QString id = QString::fromLocal8Bit(dest.name);
+    if (dest.instance)
+        id += '/' + QString::fromLocal8Bit(dest.instance);
+    return id;
+}
+
 class CupsPrinter final : public Printer {
   public:
     void printLine(const std::vector<std::string>& pieces) override {
@@ -131,16 +146,17 @@ class CupsPrinter final : public Printer {
         if (!dir.isValid())
             throw PrinterError("no temporary folder for the page");
         const QString path = dir.filePath("report.pdf");
-        renderPdf(lines, path);
 
+        // Found first and named to QPrinter, which would otherwise ask the server for the
+        // default printer a second time.
         const Connection server;
-        cups_dest_t* dest = defaultDestination(server.http);
+        const Destination dest{defaultDestination(server.http)};
+        renderPdf(lines, path, qtPrinterId(*dest));
+
         const int job = cups().printFile(server.http, dest->name, path.toLocal8Bit().constData(),
                                          "Conversion Report", dest->num_options, dest->options);
-        const std::string printer = dest->name;
-        cups().freeDests(1, dest);
         if (job == 0)
-            throw PrinterError("the printer " + printer +
+            throw PrinterError("the printer " + std::string(dest->name) +
                                " did not take the job: " + cupsReason("no reason given"));
     }
 
