@@ -1,8 +1,9 @@
-# The two entry points the README promises: `make run` and `make test`.
+# The entry points the README promises: `make run`, `make test` and `make bench`.
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
+BENCH_DIR ?= build-bench
 
-.PHONY: setup build run test package package-check screenshot clean format
+.PHONY: setup build run test bench package package-check screenshot clean format
 
 setup:
 	@bash scripts/setup.sh
@@ -31,8 +32,15 @@ package-check: package build
 screenshot: test
 	cp $(BUILD_DIR)/artifacts/converter-window@1x.png docs/converter-window.png
 
+# Figures against floor programs, in a Release build of its own.
+bench:
+	@bash scripts/setup.sh bench
+	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCONVERTER_BENCH=ON -DBUILD_TESTING=OFF
+	cmake --build $(BENCH_DIR)
+	@bash bench/run.sh $(BENCH_DIR)
+
 format:
-	find src tests -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD_DIR) build-package
+	rm -rf $(BUILD_DIR) $(BENCH_DIR) build-package

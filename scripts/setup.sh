@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing the converter needs on Debian 12.
-# Safe to run again: it only installs what is missing.
+# Safe to run again: it only installs what is missing. With "bench", also what `make bench` needs.
 set -euo pipefail
 
 packages=(
@@ -18,6 +18,10 @@ packages=(
     # the window's compact sans-serif face
     fonts-liberation
 )
+if [ "${1:-}" = bench ]; then
+    # Google Benchmark; strip, objdump and ldd come with build-essential and libc
+    packages+=(libbenchmark-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

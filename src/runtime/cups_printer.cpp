@@ -4,17 +4,21 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <cups/cups.h>
+#include <dlfcn.h>
+#include <memory>
 #include <utility>
 
 namespace runtime {
 namespace {
 
 // Draws the lines as plain text from the top-left corner of the printable area, with the
-// printer's default font and margins.
-void renderPdf(const std::vector<std::string>& lines, const QString& path) {
-    QPrinter printer(QPrinter::HighResolution);
+// default font and the page and margins of the printer named (Qt's "name/instance").
+void renderPdf(const std::vector<std::string>& lines, const QString& path,
+               const QString& printerId) {
+    QPrinter printer(QPrinterInfo::printerInfo(printerId), QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
     printer.setDocName("Conversion Report");
@@ -35,8 +39,53 @@ void renderPdf(const std::vector<std::string>& lines, const QString& path) {
     painter.end();
 }
 
+// libcups brings some twenty libraries with it (TLS, Kerberos, Avahi...). Linked, they would all
+// load before the first greeting; opened here, they load with the first report printed.
+struct Cups {
+    decltype(&::cupsServer) server;
+    decltype(&::ippPort) port;
+    decltype(&::cupsEncryption) encryption;
+    decltype(&::httpConnect2) connect;
+    decltype(&::httpClose) close;
+    decltype(&::cupsLastError) lastError;
+    decltype(&::cupsLastErrorString) lastErrorString;
+    decltype(&::cupsGetNamedDest) getNamedDest;
+    decltype(&::cupsPrintFile2) printFile;
+    decltype(&::cupsFreeDests) freeDests;
+};
+
+template <typename Function> void bind(void* library, Function& function, const char* name) {
+    function = reinterpret_cast<Function>(dlsym(library, name));
+    if (!function)
+        throw PrinterError(std::string("the CUPS library has no ") + name);
+}
+
+Cups openCups() {
+    // The library a process already uses, if any: its choice of server is shared.
+    void* library = dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!library)
+        throw PrinterError(std::string("the CUPS library cannot be loaded (") + dlerror() + ")");
+    Cups cups;
+    bind(library, cups.server, "cupsServer");
+    bind(library, cups.port, "ippPort");
+    bind(library, cups.encryption, "cupsEncryption");
+    bind(library, cups.connect, "httpConnect2");
+    bind(library, cups.close, "httpClose");
+    bind(library, cups.lastError, "cupsLastError");
+    bind(library, cups.lastErrorString, "cupsLastErrorString");
+    bind(library, cups.getNamedDest, "cupsGetNamedDest");
+    bind(library, cups.printFile, "cupsPrintFile2");
+    bind(library, cups.freeDests, "cupsFreeDests");
+    return cups;
+}
+
+const Cups& cups() {
+    static const Cups loaded = openCups();
+    return loaded;
+}
+
 std::string cupsReason(const char* fallback) {
-    const char* reason = cupsLastErrorString();
+    const char* reason = cups().lastErrorString();
     return reason && *reason ? reason : fallback;
 }
 
@@ -46,13 +95,13 @@ struct Connection {
     Connection() {
         // Long enough for a print server on the network, short enough not to freeze the window.
         constexpr int connectTimeoutMs = 5000;
-        http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                            connectTimeoutMs, nullptr);
+        http = cups().connect(cups().server(), cups().port(), nullptr, AF_UNSPEC,
+                              cups().encryption(), 1, connectTimeoutMs, nullptr);
         if (!http)
             throw PrinterError("the print server cannot be reached (" + cupsReason("no answer") +
                                ")");
     }
-    ~Connection() { httpClose(http); }
+    ~Connection() { cups().close(http); }
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
@@ -60,13 +109,25 @@ struct Connection {
 };
 
 cups_dest_t* defaultDestination(http_t* http) {
-    cups_dest_t* dest = cupsGetNamedDest(http, nullptr, nullptr);
+    cups_dest_t* dest = cups().getNamedDest(http, nullptr, nullptr);
     if (dest)
         return dest;
-    if (cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE ||
-        cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND)
+    if (cups().lastError() <= IPP_STATUS_OK_EVENTS_COMPLETE ||
+        cups().lastError() == IPP_STATUS_ERROR_NOT_FOUND)
         throw PrinterError("no default printer is set up");
     throw PrinterError("the print server did not answer (" + cupsReason("no answer") + ")");
+}
+
+struct FreeDestination {
+    void operator()(cups_dest_t* dest) const { cups().freeDests(1, dest); }
+};
+using Destination = std::unique_ptr<cups_dest_t, FreeDestination>;
+
+QString qtPrinterId(const cups_dest_t& dest) {
+    QString id = QString::fromLocal8Bit(dest.name);
+    if (dest.instance)
+        id += '/' + QString::fromLocal8Bit(dest.instance);
+    return id;
 }
 
 class CupsPrinter final : public Printer {
@@ -85,16 +146,17 @@ class CupsPrinter final : public Printer {
         if (!dir.isValid())
             throw PrinterError("no temporary folder for the page");
         const QString path = dir.filePath("report.pdf");
-        renderPdf(lines, path);
 
+        // Found first and named to QPrinter, which would otherwise ask the server for the
+        // default printer a second time.
         const Connection server;
-        cups_dest_t* dest = defaultDestination(server.http);
-        const int job = cupsPrintFile2(server.http, dest->name, path.toLocal8Bit().constData(),
-                                       "Conversion Report", dest->num_options, dest->options);
-        const std::string printer = dest->name;
-        cupsFreeDests(1, dest);
+        const Destination dest{defaultDestination(server.http)};
+        renderPdf(lines, path, qtPrinterId(*dest));
+
+        const int job = cups().printFile(server.http, dest->name, path.toLocal8Bit().constData(),
+                                         "Conversion Report", dest->num_options, dest->options);
         if (job == 0)
-            throw PrinterError("the printer " + printer +
+            throw PrinterError("the printer " + std::string(dest->name) +
                                " did not take the job: " + cupsReason("no reason given"));
     }
 

@@ -1,0 +1,96 @@
+#include "samples.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace bench {
+
+namespace {
+QtMessageHandler standardHandler = nullptr;
+
+void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (!message.startsWith("This plugin does not support"))
+        standardHandler(type, context, message);
+}
+} // namespace
+
+void useOffscreenPlatform() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    standardHandler = qInstallMessageHandler(quietOffscreen);
+}
+
+int runs() {
+    const char* text = std::getenv("BENCH_RUNS");
+    return text && *text ? std::max(std::atoi(text), 10) : 21;
+}
+
+Summary summarise(std::vector<double> samples) {
+    if (samples.empty())
+        throw std::runtime_error("no samples to sum up");
+    std::sort(samples.begin(), samples.end());
+    const std::size_t n = samples.size();
+    const double median = n % 2 ? samples[n / 2] : (samples[n / 2 - 1] + samples[n / 2]) / 2;
+    return {median, samples.front(), samples.back()};
+}
+
+void printRow(const Row& row) {
+    const Summary converter = summarise(row.converter);
+    const Summary floor = summarise(row.floor);
+    const double ratio = converter.median / floor.median;
+    const bool met = ratio <= row.maxRatio && row.otherwiseMet;
+    const int d = row.decimals;
+    std::printf("| %s | %zu | %.*f %s (%.*f–%.*f) | %.*f %s (%.*f–%.*f) | %.2f | %s | %s |\n",
+                row.figure.c_str(), row.converter.size(), d, converter.median, row.unit.c_str(), d,
+                converter.min, d, converter.max, d, floor.median, row.unit.c_str(), d, floor.min, d,
+                floor.max, ratio, row.target.c_str(), met ? "yes" : "**no**");
+    std::fflush(stdout);
+}
+
+namespace {
+
+// Keeps each run's time by the side it belongs to, instead of printing it.
+class Collector final : public benchmark::BenchmarkReporter {
+  public:
+    explicit Collector(Pair& pair) : pair_(pair) {}
+
+    bool ReportContext(const Context&) override { return true; }
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            const std::string name = run.benchmark_name();
+            if (run.error_occurred)
+                throw std::runtime_error(name + " failed: " + run.error_message);
+            const double seconds =
+                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            auto& side =
+                name.find("/converter") != std::string::npos ? pair_.converter : pair_.floor;
+            side.push_back(seconds * 1e6);
+        }
+    }
+
+  private:
+    Pair& pair_;
+};
+
+} // namespace
+
+Pair runInterleaved(const std::string& figure, const Body& converter, const Body& floor,
+                    const Setup& setup, int count) {
+    benchmark::ClearRegisteredBenchmarks();
+    for (int run = 0; run < count; ++run)
+        for (const auto& [side, body] : {std::pair{"converter", &converter}, {"floor", &floor}})
+            setup(benchmark::RegisterBenchmark(
+                      (figure + "/" + side + "/" + std::to_string(run)).c_str(),
+                      [body](benchmark::State& state) { (*body)(state); })
+                      ->UseRealTime());
+    Pair pair;
+    Collector collector(pair);
+    benchmark::RunSpecifiedBenchmarks(&collector);
+    return pair;
+}
+
+} // namespace bench

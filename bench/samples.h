@@ -1,0 +1,54 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+#include <functional>
+#include <string>
+#include <vector>
+
+// What every figure shares: how many runs, how they are summed up, one row of the table.
+namespace bench {
+
+// Puts in-process figures on Qt's offscreen platform unless told otherwise, without its
+// warnings about the window-manager features it lacks: they would break up the table.
+void useOffscreenPlatform();
+
+// Runs of each side of a figure: 21, or BENCH_RUNS but never under 10.
+int runs();
+// Figures of single short events, which the machine's other work disturbs most, take more.
+inline int shortEventRuns() {
+    return 3 * runs();
+}
+
+struct Summary {
+    double median = 0, min = 0, max = 0;
+};
+Summary summarise(std::vector<double> samples);
+
+// One figure: the converter's samples against the floor's, judged by the ratio of medians.
+struct Row {
+    std::string figure = {};
+    std::string unit = {};
+    int decimals = 1;
+    std::vector<double> converter = {}, floor = {};
+    double maxRatio = 1.10;
+    std::string target = {};  // as the table shows it
+    bool otherwiseMet = true; // a bound of the figure beyond the ratio
+};
+// Prints the row as a Markdown table row.
+void printRow(const Row& row);
+
+// The samples of both sides of an in-process figure, in microseconds per iteration.
+struct Pair {
+    std::vector<double> converter = {}, floor = {};
+};
+
+using Body = std::function<void(benchmark::State&)>;
+using Setup = std::function<void(benchmark::internal::Benchmark*)>;
+
+// Runs the two bodies as Google Benchmark benchmarks, converter, floor, converter, floor...,
+// `count` times each, so that a change in the machine's load hits both alike. `setup` fixes the
+// iterations or the minimum time of each run. Throws if a run reports an error.
+Pair runInterleaved(const std::string& figure, const Body& converter, const Body& floor,
+                    const Setup& setup, int count = runs());
+
+} // namespace bench
