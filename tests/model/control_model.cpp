@@ -1,5 +1,6 @@
 #include "model/control_model.h"
 
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -97,9 +98,13 @@ std::optional<double> readNumber(const std::string& text) {
     if (i != s.size())
         return std::nullopt;
     const double value = strtod_l(s.c_str(), nullptr, cLocale());
-    if (!std::isfinite(value))
-        return std::nullopt;
-    return value;
+    if (std::isfinite(value))
+        return value;
+    // The program's own text of the largest double, rounded up past it, still reads as it.
+    const long double wide = strtold_l(s.c_str(), nullptr, cLocale());
+    if (wide >= -1.79769313486232e308L && wide <= 1.79769313486232e308L)
+        return wide < 0 ? -DBL_MAX : DBL_MAX;
+    return std::nullopt;
 }
 
 std::string writeNumber(double value) {
