@@ -183,6 +183,8 @@ class Generator {
     }
 
     std::string longText() {
+        if (oneIn(50)) // longer than a text box of the toolkit holds by default
+            return "0." + std::string(33000 + below(8000), '0') + "25";
         switch (below(4)) {
         case 0: // a huge whole number
             return "1" + std::string(300 + below(400), '0');
@@ -336,10 +338,11 @@ std::string describe(const std::vector<model::Line>& document) {
     return s;
 }
 
-std::string describe(const ControlState& state) {
-    std::ostringstream s;
-    PrintTo(state, &s);
-    return s.str();
+std::string describe(const ControlState& s) {
+    return "{Text1 " + quoted(s.text1) + ", Text2 " + quoted(s.text2) +
+           (s.text2Visible ? "" : " hidden") + ", Text3 " + quoted(s.text3) + ", Label1 " +
+           quoted(s.label1) + ", Label2 " + quoted(s.label2) + (s.label2Visible ? "" : " hidden") +
+           ", Label3 " + quoted(s.label3) + ", mode " + std::to_string(s.mode) + "}";
 }
 
 // The keyboard order of the controls that take the focus, the mode buttons last.
