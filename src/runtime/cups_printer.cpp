@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <cups/cups.h>
 #include <utility>
@@ -12,21 +12,22 @@ namespace runtime {
 namespace {
 
 // Draws the lines as plain text from the top-left corner of the printable area, with the
-// printer's default font and margins.
+// default font and margins. A PDF writer, not a QPrinter: a QPrinter asks CUPS for its default
+// printer as it is made, with no time limit, and a print server that hangs would hold the window
+// for good.
 void renderPdf(const std::vector<std::string>& lines, const QString& path) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    printer.setDocName("Conversion Report");
+    QPdfWriter writer(path);
+    writer.setTitle("Conversion Report");
+    writer.setResolution(1200);
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!painter.begin(&writer))
         throw PrinterError("the page could not be prepared for printing");
     const QFontMetricsF metrics(painter.font(), painter.device());
     const double bottom = painter.viewport().height();
     double y = 0;
     for (const std::string& line : lines) {
         if (y + metrics.height() > bottom) {
-            printer.newPage();
+            writer.newPage();
             y = 0;
         }
         painter.drawText(QPointF(0, y + metrics.ascent()), QString::fromStdString(line));
@@ -51,18 +52,35 @@ struct Connection {
         if (!http)
             throw PrinterError("the print server cannot be reached (" + cupsReason("no answer") +
                                ")");
+        // A server that takes the connection and then hangs would otherwise hold the window
+        // for good: give up on an answer that does not come.
+        constexpr double answerTimeoutSeconds = 10;
+        httpSetTimeout(
+            http, answerTimeoutSeconds,
+            [](http_t*, void* timedOut) {
+                *static_cast<bool*>(timedOut) = true;
+                return 0;
+            },
+            &timedOut);
     }
     ~Connection() { httpClose(http); }
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
     http_t* http;
+    mutable bool timedOut = false; // set by libcups through the timeout callback
 };
 
-cups_dest_t* defaultDestination(http_t* http) {
-    cups_dest_t* dest = cupsGetNamedDest(http, nullptr, nullptr);
+PrinterError noAnswer() {
+    return PrinterError("the print server did not answer in time");
+}
+
+cups_dest_t* defaultDestination(const Connection& server) {
+    cups_dest_t* dest = cupsGetNamedDest(server.http, nullptr, nullptr);
     if (dest)
         return dest;
+    if (server.timedOut)
+        throw noAnswer();
     if (cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE ||
         cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND)
         throw PrinterError("no default printer is set up");
@@ -88,11 +106,13 @@ class CupsPrinter final : public Printer {
         renderPdf(lines, path);
 
         const Connection server;
-        cups_dest_t* dest = defaultDestination(server.http);
+        cups_dest_t* dest = defaultDestination(server);
         const int job = cupsPrintFile2(server.http, dest->name, path.toLocal8Bit().constData(),
                                        "Conversion Report", dest->num_options, dest->options);
         const std::string printer = dest->name;
         cupsFreeDests(1, dest);
+        if (job == 0 && server.timedOut)
+            throw noAnswer();
         if (job == 0)
             throw PrinterError("the printer " + printer +
                                " did not take the job: " + cupsReason("no reason given"));
