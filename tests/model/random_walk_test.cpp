@@ -710,8 +710,9 @@ TEST(RandomWalk, TheWindowFollowsTheModelAfterEveryAction) {
     std::cout << "Walked " << walked << " actions without a difference: " << tally.realBoxes
               << " real message boxes answered, " << tally.recordedBoxes << " more recorded, "
               << tally.documents << " documents printed." << std::endl;
-    if (walked >= actionsPerEpisode)
+    if (walked >= actionsPerEpisode) {
         EXPECT_GT(tally.realBoxes, 0u) << "the walk never met a real message box";
+    }
 }
 
 } // namespace
