@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 BENCH_DIR ?= build-bench
 
-.PHONY: setup build run test bench package package-check screenshot clean format
+.PHONY: setup build run test test-sanitize fuzz bench package package-check screenshot clean format
 
 setup:
 	@bash scripts/setup.sh
@@ -17,6 +17,23 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure --timeout 300
+
+# The whole suite again, program included, under AddressSanitizer (leaks too) and
+# UndefinedBehaviorSanitizer; the first report fails the test that met it.
+SANITIZE_DIR ?= build-asan
+SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0 \
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+
+test-sanitize: setup
+	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DCONVERTER_SANITIZE=ON
+	cmake --build $(SANITIZE_DIR)
+	$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_DIR) --output-on-failure --timeout 600
+
+# libFuzzer on reading and writing numbers and on the report's lines: FUZZ_SECONDS per target.
+FUZZ_SECONDS ?= 20
+fuzz: setup
+	FUZZ_SECONDS=$(FUZZ_SECONDS) bash scripts/fuzz.sh
 
 # A Debian package of a Release build, in build-package/.
 package: setup
@@ -43,4 +60,4 @@ format:
 	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD_DIR) $(BENCH_DIR) build-package
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) build-fuzz $(BENCH_DIR) build-package

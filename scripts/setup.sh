@@ -15,6 +15,8 @@ packages=(
     # test tools: a private print server, PDF text, an X server and a way to drive it
     cups-daemon cups-client poppler-utils xvfb xauth xdotool xclip libxcb1-dev
     locales
+    # fuzzing: clang with libFuzzer and its sanitizer runtimes
+    clang-14 libclang-rt-14-dev
     # the window's compact sans-serif face
     fonts-liberation
 )

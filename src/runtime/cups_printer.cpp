@@ -3,8 +3,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <cups/cups.h>
 #include <dlfcn.h>
@@ -15,22 +14,22 @@ namespace runtime {
 namespace {
 
 // Draws the lines as plain text from the top-left corner of the printable area, with the
-// default font and the page and margins of the printer named (Qt's "name/instance").
-void renderPdf(const std::vector<std::string>& lines, const QString& path,
-               const QString& printerId) {
-    QPrinter printer(QPrinterInfo::printerInfo(printerId), QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    printer.setDocName("Conversion Report");
+// default font and margins. A PDF writer, not a QPrinter: a QPrinter asks CUPS for its default
+// printer as it is made, with no time limit, and a print server that hangs would hold the window
+// for good.
+void renderPdf(const std::vector<std::string>& lines, const QString& path) {
+    QPdfWriter writer(path);
+    writer.setTitle("Conversion Report");
+    writer.setResolution(1200);
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!painter.begin(&writer))
         throw PrinterError("the page could not be prepared for printing");
     const QFontMetricsF metrics(painter.font(), painter.device());
     const double bottom = painter.viewport().height();
     double y = 0;
     for (const std::string& line : lines) {
         if (y + metrics.height() > bottom) {
-            printer.newPage();
+            writer.newPage();
             y = 0;
         }
         painter.drawText(QPointF(0, y + metrics.ascent()), QString::fromStdString(line));
@@ -47,6 +46,7 @@ struct Cups {
     decltype(&::cupsEncryption) encryption;
     decltype(&::httpConnect2) connect;
     decltype(&::httpClose) close;
+    decltype(&::httpSetTimeout) setTimeout;
     decltype(&::cupsLastError) lastError;
     decltype(&::cupsLastErrorString) lastErrorString;
     decltype(&::cupsGetNamedDest) getNamedDest;
@@ -71,6 +71,7 @@ Cups openCups() {
     bind(library, cups.encryption, "cupsEncryption");
     bind(library, cups.connect, "httpConnect2");
     bind(library, cups.close, "httpClose");
+    bind(library, cups.setTimeout, "httpSetTimeout");
     bind(library, cups.lastError, "cupsLastError");
     bind(library, cups.lastErrorString, "cupsLastErrorString");
     bind(library, cups.getNamedDest, "cupsGetNamedDest");
@@ -100,18 +101,35 @@ struct Connection {
         if (!http)
             throw PrinterError("the print server cannot be reached (" + cupsReason("no answer") +
                                ")");
+        // A server that takes the connection and then hangs would otherwise hold the window
+        // for good: give up on an answer that does not come.
+        constexpr double answerTimeoutSeconds = 10;
+        cups().setTimeout(
+            http, answerTimeoutSeconds,
+            [](http_t*, void* timedOut) {
+                *static_cast<bool*>(timedOut) = true;
+                return 0;
+            },
+            &timedOut);
     }
     ~Connection() { cups().close(http); }
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
     http_t* http;
+    mutable bool timedOut = false; // set by libcups through the timeout callback
 };
 
-cups_dest_t* defaultDestination(http_t* http) {
-    cups_dest_t* dest = cups().getNamedDest(http, nullptr, nullptr);
+PrinterError noAnswer() {
+    return PrinterError("the print server did not answer in time");
+}
+
+cups_dest_t* defaultDestination(const Connection& server) {
+    cups_dest_t* dest = cups().getNamedDest(server.http, nullptr, nullptr);
     if (dest)
         return dest;
+    if (server.timedOut)
+        throw noAnswer();
     if (cups().lastError() <= IPP_STATUS_OK_EVENTS_COMPLETE ||
         cups().lastError() == IPP_STATUS_ERROR_NOT_FOUND)
         throw PrinterError("no default printer is set up");
@@ -122,13 +140,6 @@ struct FreeDestination {
     void operator()(cups_dest_t* dest) const { cups().freeDests(1, dest); }
 };
 using Destination = std::unique_ptr<cups_dest_t, FreeDestination>;
-
-QString qtPrinterId(const cups_dest_t& dest) {
-    QString id = QString::fromLocal8Bit(dest.name);
-    if (dest.instance)
-        id += '/' + QString::fromLocal8Bit(dest.instance);
-    return id;
-}
 
 class CupsPrinter final : public Printer {
   public:
@@ -147,14 +158,14 @@ class CupsPrinter final : public Printer {
             throw PrinterError("no temporary folder for the page");
         const QString path = dir.filePath("report.pdf");
 
-        // Found first and named to QPrinter, which would otherwise ask the server for the
-        // default printer a second time.
-        const Connection server;
-        const Destination dest{defaultDestination(server.http)};
-        renderPdf(lines, path, qtPrinterId(*dest));
+        renderPdf(lines, path);
 
+        const Connection server;
+        const Destination dest{defaultDestination(server)};
         const int job = cups().printFile(server.http, dest->name, path.toLocal8Bit().constData(),
                                          "Conversion Report", dest->num_options, dest->options);
+        if (job == 0 && server.timedOut)
+            throw noAnswer();
         if (job == 0)
             throw PrinterError("the printer " + std::string(dest->name) +
                                " did not take the job: " + cupsReason("no reason given"));

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <locale.h>
 
 namespace runtime {
@@ -55,6 +56,9 @@ bool isPlainDecimal(std::string_view s) {
     return i == s.size();
 }
 
+// The text of the largest double, read in the wider long double.
+constexpr long double largestWrittenNumber = 1.79769313486232e308L;
+
 // strtod in the "C" locale: the process locale may use a decimal comma.
 locale_t cLocale() {
     static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
@@ -69,8 +73,14 @@ double textToNumber(std::string_view text) {
         throw RuntimeError("not a number: \"" + std::string{text} + "\"");
     const double value = strtod_l(number.c_str(), nullptr, cLocale());
     // Overflow comes back as infinity; underflow as zero or a denormal, which is fine.
-    if (!std::isfinite(value))
+    if (!std::isfinite(value)) {
+        // The largest double is written rounded up to 1.79769313486232E+308, just past the range;
+        // what numberToText writes must read back.
+        const long double wide = strtold_l(number.c_str(), nullptr, cLocale());
+        if (std::fabs(wide) <= largestWrittenNumber)
+            return std::copysign(std::numeric_limits<double>::max(), static_cast<double>(wide));
         throw RuntimeError("number out of range: \"" + std::string{text} + "\"");
+    }
     return value;
 }
 

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <limits>
 #include <map>
 
 namespace {
@@ -18,8 +19,12 @@ QString toQt(std::string_view text) {
 
 QWidget* makeControl(const ControlSpec& spec, QWidget* client) {
     switch (spec.kind) {
-    case ControlKind::TextBox:
-        return new QLineEdit(toQt(spec.caption), client);
+    case ControlKind::TextBox: {
+        auto* box = new QLineEdit(toQt(spec.caption), client);
+        // The boxes have no length limit of their own; the toolkit's default stops at 32767.
+        box->setMaxLength(std::numeric_limits<int>::max());
+        return box;
+    }
     case ControlKind::Label: {
         auto* label = new QLabel(toQt(spec.caption), client);
         label->setTextFormat(Qt::PlainText);

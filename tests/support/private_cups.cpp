@@ -7,6 +7,7 @@
 #include <cups/cups.h>
 #include <grp.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sstream>
 #include <stdexcept>
 #include <unistd.h>
@@ -119,11 +120,22 @@ void PrivateCups::removeQueue() {
 void PrivateCups::stop() {
     if (server_.state() == QProcess::NotRunning)
         return;
+    resume();
     server_.terminate();
     if (!server_.waitForFinished(patience.count())) {
         server_.kill();
         server_.waitForFinished(patience.count());
     }
+}
+
+void PrivateCups::pause() {
+    if (server_.state() != QProcess::NotRunning)
+        ::kill(static_cast<pid_t>(server_.processId()), SIGSTOP);
+}
+
+void PrivateCups::resume() {
+    if (server_.state() != QProcess::NotRunning)
+        ::kill(static_cast<pid_t>(server_.processId()), SIGCONT);
 }
 
 void PrivateCups::admin(const QString& tool, const QStringList& arguments) const {

@@ -36,6 +36,9 @@ class PrivateCups {
     void removeQueue();
     // Stops the server as if it had gone away; the socket is gone with it.
     void stop();
+    // Freezes the server as if it hung: it keeps its socket but answers nothing until resumed.
+    void pause();
+    void resume();
     // Runs a CUPS administration tool (lpadmin, cupsdisable, cupsreject...) against this server.
     void admin(const QString& tool, const QStringList& arguments) const;
 

@@ -164,3 +164,18 @@ TEST_F(ConverterWindow, TypingAndEnterOrEscapeInABoxRunNoHandler) {
     EXPECT_EQ(state(), (ControlState{"abc", "", "", "Lbs", "Oz", "Grams", true, true, 0}));
     EXPECT_TRUE(boxes.seen().empty());
 }
+
+TEST_F(ConverterWindow, TextBoxesHoldTextsOfAnyLength) {
+    // Past the 32767 characters at which a toolkit text box stops by default.
+    const QString longText = "0." + QString(40000, '0') + "25";
+    for (const char* box : {"Text1", "Text2", "Text3"}) {
+        auto& edit = form->control<QLineEdit>(box);
+        edit.setFocus();
+        QTest::sendKeyEvent(QTest::Click, &edit, Qt::Key_unknown, longText, Qt::NoModifier);
+        QTest::keyClick(&edit, Qt::Key_5);
+        EXPECT_EQ(edit.text().size(), longText.size() + 1) << box;
+    }
+    selectMode(4);
+    click("Command1");
+    EXPECT_EQ(form->Text3.text(), "0") << "0.0...0255 feet underflow to nothing";
+}

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each for a bounded time from the seed corpus
+# in tests/fuzz/corpus. New inputs go to the build folder, never into the repository.
+#   FUZZ_SECONDS=20 (each target)  FUZZ_DIR=build-fuzz
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${FUZZ_SECONDS:-20}
+dir=${FUZZ_DIR:-build-fuzz}
+
+cmake -S tests/fuzz -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
+cmake --build "$dir"
+
+failed=()
+for target in text_to_number number_to_text report_line; do
+    mkdir -p "$dir/corpus/$target"
+    extra=()
+    [ "$target" = number_to_text ] && extra=(-max_len=8)
+    echo "== $target: ${seconds}s"
+    # A finding is written to $dir as <target>-crash-*, and libFuzzer ends with a failure.
+    status=0
+    "$dir/${target}_fuzz" -max_total_time="$seconds" -print_final_stats=1 \
+        -artifact_prefix="$dir/$target-" "${extra[@]}" \
+        "$dir/corpus/$target" "tests/fuzz/corpus/$target" >"$dir/$target.log" 2>&1 || status=$?
+    grep -E '^(Done|stat::number_of_executed_units)' "$dir/$target.log" || true
+    if [ "$status" -ne 0 ]; then
+        tail -30 "$dir/$target.log"
+        failed+=("$target")
+    fi
+done
+
+if ((${#failed[@]})); then
+    echo "fuzzing found faults in: ${failed[*]}" >&2
+    exit 1
+fi

@@ -1,0 +1,75 @@
+// The report's lines are the plain concatenation of their parts, whatever the boxes and
+// captions hold: nothing trimmed, escaped or put between them beyond the report's literals.
+
+#include "report/report_lines.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+std::string joined(const ReportLine& line) {
+    std::string all;
+    for (const std::string& piece : line)
+        all += piece;
+    return all;
+}
+
+} // namespace
+
+// The input: a byte of selected modes, then the six texts separated by NUL bytes.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0)
+        return 0;
+    ReportFields f;
+    for (std::size_t m = 0; m < 6; ++m)
+        f.selected[m] = (data[0] >> m) & 1;
+    std::string* parts[] = {&f.value,      &f.valueUnit, &f.ounces,
+                            &f.ouncesUnit, &f.result,    &f.resultUnit};
+    std::size_t part = 0;
+    for (std::size_t i = 1; i < size; ++i) {
+        if (data[i] == 0 && part < 5)
+            ++part;
+        else
+            *parts[part] += static_cast<char>(data[i]);
+    }
+
+    const std::string lower = " Is Converted into", upper = " Is Converted Into";
+    const std::string expected[] = {
+        f.value + " " + f.valueUnit + lower + f.result + " " + f.resultUnit,
+        f.value + " " + f.valueUnit + lower + f.result + " " + f.resultUnit,
+        f.value + " " + f.valueUnit + f.ounces + " " + f.ouncesUnit + lower + f.result + " " +
+            f.resultUnit,
+        f.value + " " + f.valueUnit + upper + f.result + " " + f.resultUnit,
+        f.value + " " + f.valueUnit + upper + f.result + " " + f.resultUnit,
+        f.value + " " + f.valueUnit + upper + f.result + " " + f.resultUnit,
+    };
+    // Pieces per mode: the two-piece lines of modes 2 and 3 split at a fixed place.
+    const std::string firstPieces[] = {expected[0],
+                                       f.value + " " + f.valueUnit + lower + f.result,
+                                       f.value + " " + f.valueUnit + f.ounces + " " + f.ouncesUnit,
+                                       expected[3],
+                                       expected[4],
+                                       expected[5]};
+
+    const std::vector<ReportLine> lines = reportLines(f);
+    std::size_t selected = 0;
+    for (bool s : f.selected)
+        selected += s;
+    if (lines.size() != 4 + selected || lines[0] != ReportLine{"Conversion Report"} ||
+        lines[1] != ReportLine{"Drovanek"} || lines[2] != ReportLine{""} ||
+        lines.back() != ReportLine{""})
+        std::abort();
+    std::size_t at = 3;
+    for (int mode = 1; mode <= 6; ++mode) {
+        if (!f.selected[static_cast<std::size_t>(mode - 1)])
+            continue;
+        const ReportLine& line = lines[at++];
+        const std::size_t pieces = mode == 2 || mode == 3 ? 2 : 1;
+        if (line != modeLine(mode, f) || line.size() != pieces ||
+            joined(line) != expected[mode - 1] || line[0] != firstPieces[mode - 1])
+            std::abort();
+    }
+    return 0;
+}

@@ -1,0 +1,248 @@
+#include "model/control_model.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <locale.h>
+
+namespace model {
+namespace {
+
+bool blank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+locale_t cLocale() {
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
+    return c;
+}
+
+struct Unconvertible {};
+
+double number(const std::string& text) {
+    if (auto value = readNumber(text))
+        return *value;
+    throw Unconvertible{};
+}
+
+// The floating-point check after a formula.
+double finite(double value) {
+    if (!std::isfinite(value))
+        throw Unconvertible{};
+    return value;
+}
+
+// The single-value modes: units written and the formula, as the convert table gives them.
+struct SingleValueMode {
+    const char* valueUnit;
+    const char* secondUnit; // nullptr: Text2 and Label2 are hidden instead
+    bool defaultsResult;
+    double (*formula)(double);
+    const char* resultUnit;
+};
+
+// clang-format off
+const SingleValueMode singleValueModes[7] = {
+    {},
+    {"Fahrenheight", nullptr,  false, [](double x) { return ((x - 32) * 5) / 9; }, "Celsius"},
+    {"Celsius",      "",       false, [](double x) { return ((x * 9) / 5) + 32; }, "Fahrenheit"},
+    {},
+    {"Feet",         "",       true,  [](double x) { return x * 0.3048; },         "Metres"},
+    {"Kilometres",   "Metres", true,  [](double x) { return x / 1.609344; },       "Miles"},
+    {"Square Yards", "",       true,  [](double x) { return x * 0.83612736; },     "Square Metres"},
+};
+// clang-format on
+
+void defaultEmpty(std::string& text) {
+    if (text.empty())
+        text = "0";
+}
+
+} // namespace
+
+std::optional<double> readNumber(const std::string& text) {
+    std::size_t begin = 0, end = text.size();
+    while (begin < end && blank(text[begin]))
+        ++begin;
+    while (end > begin && blank(text[end - 1]))
+        --end;
+    const std::string s = text.substr(begin, end - begin);
+
+    std::size_t i = 0;
+    auto skipDigits = [&] {
+        const std::size_t from = i;
+        while (i < s.size() && digit(s[i]))
+            ++i;
+        return i - from;
+    };
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        ++i;
+    std::size_t mantissa = skipDigits();
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        mantissa += skipDigits();
+    }
+    if (mantissa == 0)
+        return std::nullopt;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+            ++i;
+        if (skipDigits() == 0)
+            return std::nullopt;
+    }
+    if (i != s.size())
+        return std::nullopt;
+    const double value = strtod_l(s.c_str(), nullptr, cLocale());
+    if (std::isfinite(value))
+        return value;
+    // The program's own text of the largest double, rounded up past it, still reads as it.
+    const long double wide = strtold_l(s.c_str(), nullptr, cLocale());
+    if (wide >= -1.79769313486232e308L && wide <= 1.79769313486232e308L)
+        return wide < 0 ? -DBL_MAX : DBL_MAX;
+    return std::nullopt;
+}
+
+std::string writeNumber(double value) {
+    if (value == 0)
+        return "0";
+    const locale_t previous = uselocale(cLocale());
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.15G", value);
+    uselocale(previous);
+    return buffer;
+}
+
+ControlModel::ControlModel() : state_{"", "", "", "Lbs", "Oz", "Grams", true, true, 0} {}
+
+Outcome ControlModel::load() {
+    Outcome outcome;
+    outcome.boxes = {
+        {applicationTitle,
+         "This Conversion Program belongs to Drovanek, who stole it off Quillane!!",
+         BoxKind::OkExclamation},
+        {applicationTitle, "Please Select a Converter", BoxKind::Ok},
+    };
+    select(3);
+    return outcome;
+}
+
+void ControlModel::select(int mode) {
+    if (state_.mode == mode)
+        return;
+    state_.mode = mode;
+    state_.text2Visible = mode == 3;
+    // Label2 comes back with the ounces box it names.
+    if (mode == 3)
+        state_.label2Visible = true;
+    if (mode == 1)
+        state_.text1 = "";
+    state_.label1 = state_.label2 = state_.label3 = "";
+}
+
+void ControlModel::setText(int box, const std::string& text) {
+    (box == 1 ? state_.text1 : box == 2 ? state_.text2 : state_.text3) = text;
+}
+
+std::string ControlModel::text(int box) const {
+    return box == 1 ? state_.text1 : box == 2 ? state_.text2 : state_.text3;
+}
+
+Outcome ControlModel::convert() {
+    ControlState& s = state_;
+    Outcome outcome;
+    try {
+        if (s.mode == 3) {
+            defaultEmpty(s.text1);
+            defaultEmpty(s.text2);
+            s.label1 = "Lbs";
+            s.label2 = "Ozs";
+            const double ounces = number(s.text2);
+            const double pounds = number(s.text1);
+            const double grams = finite(((pounds * 16) + ounces) * 28);
+            if (grams < 1000) {
+                s.label3 = "grams";
+                s.text3 = writeNumber(grams);
+            } else {
+                s.label3 = "Kilograms";
+                s.text3 = writeNumber(grams / 1000);
+            }
+        } else if (s.mode != 0) {
+            const SingleValueMode& m = singleValueModes[s.mode];
+            defaultEmpty(s.text1);
+            defaultEmpty(s.text2);
+            if (m.defaultsResult)
+                defaultEmpty(s.text3);
+            s.label1 = m.valueUnit;
+            if (m.secondUnit) {
+                s.label2 = m.secondUnit;
+            } else {
+                s.label2Visible = false;
+                s.text2Visible = false;
+            }
+            s.text3 = writeNumber(finite(m.formula(number(s.text1))));
+            s.label3 = m.resultUnit;
+        }
+    } catch (const Unconvertible&) {
+        outcome.boxes.push_back({"ERROR", "Enter Digits", BoxKind::OkExclamation});
+        s.text1 = "";
+    }
+    return outcome;
+}
+
+Outcome ControlModel::reset() {
+    state_.text1 = state_.text2 = state_.text3 = "";
+    return {{{"you can't get enough of it!", "you love it!", BoxKind::Ok}}, {}, false};
+}
+
+Outcome ControlModel::print(const std::optional<std::string>& refusal) {
+    const ControlState& s = state_;
+    Document document{{"Conversion Report"}, {"Drovanek"}, {""}};
+    const std::string lower = " Is Converted into", upper = " Is Converted Into";
+    switch (s.mode) {
+    case 1:
+        document.push_back({s.text1 + " " + s.label1 + lower + s.text3 + " " + s.label3});
+        break;
+    case 2:
+        document.push_back({s.text1 + " " + s.label1 + lower + s.text3, " " + s.label3});
+        break;
+    case 3:
+        document.push_back({s.text1 + " " + s.label1 + s.text2 + " " + s.label2,
+                            lower + s.text3 + " " + s.label3});
+        break;
+    case 4:
+    case 5:
+    case 6:
+        document.push_back({s.text1 + " " + s.label1 + upper + s.text3 + " " + s.label3});
+        break;
+    }
+    document.push_back({""});
+    Outcome outcome;
+    if (refusal)
+        outcome.boxes.push_back({applicationTitle,
+                                 "The report could not be printed: " + *refusal + ".",
+                                 BoxKind::OkExclamation});
+    else
+        outcome.printed = document;
+    return outcome;
+}
+
+Outcome ControlModel::exitMenu(bool answerYes) {
+    return {{{"Quit", "Do you want to quit", BoxKind::YesNoQuestion}}, {}, answerYes};
+}
+
+Outcome ControlModel::exitButton(bool answerYes) {
+    Outcome outcome{
+        {{"Do you love it?", "Do you want it with Tamzik?", BoxKind::YesNoQuestion}}, {}, true};
+    if (answerYes)
+        outcome.boxes.push_back({"thats disgusting", "you make me sick!!", BoxKind::Ok});
+    else
+        outcome.boxes.push_back({"bollocks", "yeah right!!", BoxKind::Ok});
+    return outcome;
+}
+
+} // namespace model

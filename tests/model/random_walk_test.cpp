@@ -1,0 +1,718 @@
+// A seeded random walk of user actions on the real window, checked after every action against the
+// independent model of the control state, the boxes shown, the printed documents and the ends of
+// the program.
+//
+//   WALK_SEED=<n>      replays the walk of that seed (a fresh seed is drawn otherwise)
+//   WALK_ACTIONS=<n>   how many actions to walk (100000 unless told); a long walk, e.g.
+//                      WALK_ACTIONS=1000000 build/tests/model_tests
+//
+// The walk is cut into episodes, each on a fresh window, so that a failure replays quickly and
+// shrinks to a short list of actions.
+
+#include "lifetime/startup.h"
+#include "model/control_model.h"
+#include "support/modal_boxes.h"
+#include "support/recording_services.h"
+#include "support/window_fixture.h"
+#include "window/event_routing.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <random>
+#include <sstream>
+
+namespace {
+
+using model::Box;
+using model::BoxKind;
+
+constexpr std::size_t actionsPerEpisode = 1000;
+// Real message boxes take a few event-loop turns each; most boxes of the walk are answered by a
+// recording double instead, and one action in this many that shows boxes shows real ones.
+constexpr unsigned realBoxesOneIn = 8;
+// Bounds the replays that shorten a failing episode.
+constexpr int maxShrinkReplays = 400;
+
+// ---------------------------------------------------------------------------------------------
+// Actions
+
+struct Action {
+    enum Kind {
+        Load,          // the start-up handler, only as the first action of a window
+        SelectByMouse, // value: the mode
+        SelectByKey,   // focus on the mode's button, then Space
+        Type,          // value: the box; text; append or replace; key by key or in one go
+        Convert,       // byKey: Space on the focused button instead of a click
+        Reset,
+        Print,        // value: 0 the button, 1 the button by key, 2 File > Print
+        PrintRefused, // the printer refuses the document with `text` as its reason
+        ExitMenu,     // File > Exit Program, answered `yes` or No
+        ExitButton,   // the Exit Program button, its question answered `yes` or No
+        Tab,          // value: how many presses
+    } kind = Type;
+    int value = 0;
+    std::string text;
+    bool append = false;
+    bool keyByKey = false;
+    bool byKey = false;
+    bool yes = false;
+    bool realBoxes = false;
+    unsigned gesture = 0; // which of the equivalent ways a real box is answered
+};
+
+std::string quoted(const std::string& text) {
+    std::string out = "\"";
+    const std::size_t shown = std::min<std::size_t>(text.size(), 60);
+    for (std::size_t i = 0; i < shown; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == '"' || c == '\\')
+            out += std::string("\\") + static_cast<char>(c);
+        else if (c < 0x20) {
+            char buffer[8];
+            std::snprintf(buffer, sizeof buffer, "\\x%02x", c);
+            out += buffer;
+        } else
+            out += static_cast<char>(c);
+    }
+    out += "\"";
+    if (shown < text.size())
+        out += "... (" + std::to_string(text.size()) + " bytes)";
+    return out;
+}
+
+std::string describe(const Action& a) {
+    std::ostringstream s;
+    const char* boxes = a.realBoxes ? " [real boxes]" : "";
+    switch (a.kind) {
+    case Action::Load:
+        s << "load the window" << boxes;
+        break;
+    case Action::SelectByMouse:
+        s << "click Option" << a.value;
+        break;
+    case Action::SelectByKey:
+        s << "focus Option" << a.value << ", press Space";
+        break;
+    case Action::Type:
+        s << (a.append ? "append " : "replace with ") << quoted(a.text) << " in Text" << a.value
+          << (a.keyByKey ? ", key by key" : ", in one go");
+        break;
+    case Action::Convert:
+        s << (a.byKey ? "Space on Convert" : "click Convert") << boxes;
+        break;
+    case Action::Reset:
+        s << "click Reset" << boxes;
+        break;
+    case Action::Print:
+        s << (a.value == 0 ? "click Print" : a.value == 1 ? "Space on Print" : "File > Print");
+        break;
+    case Action::PrintRefused:
+        s << "click Print, the printer refusing with " << quoted(a.text) << boxes;
+        break;
+    case Action::ExitMenu:
+        s << "File > Exit Program, answered " << (a.yes ? "Yes" : "No") << boxes;
+        break;
+    case Action::ExitButton:
+        s << "click Exit Program, answered " << (a.yes ? "Yes" : "No") << boxes;
+        break;
+    case Action::Tab:
+        s << "press Tab " << a.value << " times";
+        break;
+    }
+    return s.str();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Texts a user might type
+
+class Generator {
+  public:
+    explicit Generator(std::uint64_t seed) : rng_(seed) {}
+
+    unsigned below(unsigned n) { return static_cast<unsigned>(rng_() % n); }
+    bool oneIn(unsigned n) { return below(n) == 0; }
+    template <typename T, std::size_t N> const T& pick(const T (&items)[N]) {
+        return items[below(N)];
+    }
+
+    std::string digits(unsigned most) {
+        std::string s;
+        for (unsigned n = below(most + 1); n > 0; --n)
+            s += static_cast<char>('0' + below(10));
+        return s;
+    }
+
+    // Mostly near-numbers: the grammar of a plain decimal with the odd part missing or doubled.
+    std::string numberish() {
+        static const char* const signs[] = {"", "", "", "-", "+", "--", "+-"};
+        std::string s = pick(signs) + digits(6);
+        if (oneIn(2))
+            s += (oneIn(12) ? ".." : ".") + digits(5);
+        if (oneIn(4)) {
+            static const char* const marks[] = {"e", "E", "e+", "E-", "e-", "d"};
+            s += pick(marks) + digits(oneIn(20) ? 4 : 3);
+        }
+        if (oneIn(6))
+            s = std::string(below(3), ' ') + s + std::string(below(3), ' ');
+        if (oneIn(15))
+            s.insert(below(static_cast<unsigned>(s.size()) + 1), 1, stray());
+        return s;
+    }
+
+    std::string text() {
+        switch (below(10)) {
+        case 0:
+        case 1:
+            return pick(specials);
+        case 2:
+            return longText();
+        default:
+            return numberish();
+        }
+    }
+
+    std::string longText() {
+        if (oneIn(50)) // longer than a text box of the toolkit holds by default
+            return "0." + std::string(33000 + below(8000), '0') + "25";
+        switch (below(4)) {
+        case 0: // a huge whole number
+            return "1" + std::string(300 + below(400), '0');
+        case 1: // a tiny one
+            return "0." + std::string(300 + below(400), '0') + "7";
+        case 2: // digits past the precision of a double
+            return std::to_string(below(9) + 1) + digits(200);
+        default: {
+            std::string s;
+            for (unsigned n = 100 + below(900); n > 0; --n)
+                s += stray();
+            return s;
+        }
+        }
+    }
+
+  private:
+    static constexpr std::string_view strays = "abcxyzE.,+- <>&;/'\"0123456789";
+    char stray() { return strays[below(static_cast<unsigned>(strays.size()))]; }
+    // clang-format off
+    static inline const char* const specials[] = {
+        "", " ", "  ", "abc", "<b>1</b>", "<i>", "&amp;", "1,5", "0x10", "inf", "-inf", "nan",
+        "NaN", "1e308", "-1e308", "1.7976931348623157e308", "1.8e308", "1.79769313486232E+308",
+        "-1.79769313486233e308", "4.9e-324", "1e-320", "2.2250738585072014e-308", "-0", "0.0",
+        "-0.0", "1e-400", "1e400", ".5", "5.", "-.5", "+.5e-3", ".", "-", "+", "e5", "1e", "1e+",
+        "1.2.3", "1 2", "12abc", "١٢", "１２", "²", "é", "€100", "°F", "温度", "😀", "Ωmega",
+        "\u00a012", "9999999999999999", "0.1", "32", "212", "-40", "1000", "35.7142857142857",
+        "1609.344", "3.14159265358979"};
+    // clang-format on
+    std::mt19937_64 rng_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// The window and its doubles
+
+BoxKind kindOf(runtime::Buttons buttons) {
+    switch (buttons) {
+    case runtime::Buttons::Ok:
+        return BoxKind::Ok;
+    case runtime::Buttons::OkExclamation:
+        return BoxKind::OkExclamation;
+    case runtime::Buttons::YesNoQuestion:
+        return BoxKind::YesNoQuestion;
+    default:
+        return BoxKind::Other;
+    }
+}
+
+BoxKind kindOf(const SeenBox& seen) {
+    if (seen.buttons == QStringList{"OK"} && seen.icon == QMessageBox::NoIcon)
+        return BoxKind::Ok;
+    if (seen.buttons == QStringList{"OK"} && seen.icon == QMessageBox::Warning)
+        return BoxKind::OkExclamation;
+    if (seen.buttons == QStringList{"Yes", "No"} && seen.icon == QMessageBox::Question &&
+        seen.defaultButton == "Yes")
+        return BoxKind::YesNoQuestion;
+    return BoxKind::Other;
+}
+
+// The program's message boxes: real ones answered by ModalBoxes while `real` is set, otherwise a
+// recording double with queued answers.
+class WalkBoxes final : public runtime::MessageBoxes {
+  public:
+    explicit WalkBoxes(runtime::MessageBoxes& real) : real_(real) {}
+
+    runtime::Answer show(const std::string& prompt, runtime::Buttons buttons,
+                         const std::optional<std::string>& title) override {
+        if (real)
+            return real_.show(prompt, buttons, title);
+        shown.push_back({title.value_or(model::applicationTitle), prompt, kindOf(buttons)});
+        if (answers.empty())
+            return buttons == runtime::Buttons::YesNoQuestion ? runtime::Answer::Yes
+                                                              : runtime::Answer::Ok;
+        const runtime::Answer answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+
+    bool real = false;
+    std::deque<runtime::Answer> answers;
+    std::vector<Box> shown;
+
+  private:
+    runtime::MessageBoxes& real_;
+};
+
+std::string describe(const std::vector<Box>& boxes) {
+    std::string s = "[";
+    for (const Box& b : boxes)
+        s += " {" + quoted(b.title) + ", " + quoted(b.text) + ", kind " +
+             std::to_string(static_cast<int>(b.kind)) + "}";
+    return s + " ]";
+}
+
+std::string describe(const std::vector<model::Line>& document) {
+    std::string s;
+    for (const model::Line& line : document) {
+        s += "\n      ";
+        for (const std::string& piece : line)
+            s += quoted(piece) + " ";
+    }
+    return s;
+}
+
+std::string describe(const ControlState& s) {
+    return "{Text1 " + quoted(s.text1) + ", Text2 " + quoted(s.text2) +
+           (s.text2Visible ? "" : " hidden") + ", Text3 " + quoted(s.text3) + ", Label1 " +
+           quoted(s.label1) + ", Label2 " + quoted(s.label2) + (s.label2Visible ? "" : " hidden") +
+           ", Label3 " + quoted(s.label3) + ", mode " + std::to_string(s.mode) + "}";
+}
+
+// The keyboard order of the controls that take the focus, the mode buttons last.
+QStringList tabCycle(bool text2Visible) {
+    QStringList cycle{"Text1"};
+    if (text2Visible)
+        cycle << "Text2";
+    return cycle << "Command1"
+                 << "Text3"
+                 << "Command2"
+                 << "Command3"
+                 << "Command4";
+}
+
+class Rig {
+  public:
+    Rig()
+        : walkBoxes_(qtBoxes_),
+          form_(std::make_unique<Converter>(runtime::Services{walkBoxes_, printer_, exits_})) {
+        routeEvents(*form_);
+        form_->show();
+        QApplication::setActiveWindow(form_.get());
+    }
+
+    // Plays one action on the window and on the model; tells what differed, or "" if nothing.
+    std::string play(const Action& a) {
+        const std::size_t documentsBefore = printer_.documents.size();
+        const std::size_t exitsBefore = exits_.statuses.size();
+        const bool first = played_++ == 0;
+        walkBoxes_.real = a.realBoxes;
+        walkBoxes_.shown.clear();
+        walkBoxes_.answers.clear();
+        modal_.clear();
+
+        model::Outcome expected;
+        std::string focusProblem;
+        switch (a.kind) {
+        case Action::Load:
+            if (!first)
+                return "";
+            expected = model_.load();
+            answer(expected.boxes, a);
+            dispatch(*form_, Form_Load);
+            break;
+        case Action::SelectByMouse:
+            model_.select(a.value);
+            QTest::mouseClick(&button("Option" + std::to_string(a.value)), Qt::LeftButton);
+            break;
+        case Action::SelectByKey:
+            model_.select(a.value);
+            pressSpaceOn(button("Option" + std::to_string(a.value)));
+            break;
+        case Action::Type:
+            if (a.value == 2 && !model_.state().text2Visible)
+                return ""; // a hidden box takes no typing
+            model_.setText(a.value, a.append ? model_.text(a.value) + a.text : a.text);
+            type(a);
+            break;
+        case Action::Convert:
+            expected = model_.convert();
+            answer(expected.boxes, a);
+            if (a.byKey)
+                pressSpaceOn(button("Command1"));
+            else
+                QTest::mouseClick(&button("Command1"), Qt::LeftButton);
+            break;
+        case Action::Reset:
+            expected = model_.reset();
+            answer(expected.boxes, a);
+            QTest::mouseClick(&button("Command2"), Qt::LeftButton);
+            break;
+        case Action::Print:
+            expected = model_.print();
+            if (a.value == 0)
+                QTest::mouseClick(&button("Command4"), Qt::LeftButton);
+            else if (a.value == 1)
+                pressSpaceOn(button("Command4"));
+            else
+                chooseMenuItem("Print");
+            break;
+        case Action::PrintRefused:
+            expected = model_.print(a.text);
+            answer(expected.boxes, a);
+            printer_.refuseNextDocument(a.text);
+            QTest::mouseClick(&button("Command4"), Qt::LeftButton);
+            break;
+        case Action::ExitMenu:
+            expected = model_.exitMenu(a.yes);
+            answer(expected.boxes, a);
+            chooseMenuItem("Exit");
+            break;
+        case Action::ExitButton:
+            expected = model_.exitButton(a.yes);
+            answer(expected.boxes, a);
+            QTest::mouseClick(&button("Command3"), Qt::LeftButton);
+            break;
+        case Action::Tab:
+            for (int i = 0; i < a.value && focusProblem.empty(); ++i)
+                focusProblem = tab();
+            break;
+        }
+
+        std::string problems = focusProblem;
+        const ControlState now = state();
+        if (now != model_.state())
+            problems += "\n    state " + describe(now) + "\n    model " + describe(model_.state());
+        std::vector<Box> shown = walkBoxes_.shown;
+        tally.recordedBoxes += walkBoxes_.shown.size();
+        tally.realBoxes += modal_.seen().size();
+        tally.documents += printer_.documents.size() - documentsBefore;
+        for (const SeenBox& seen : modal_.seen())
+            shown.push_back({seen.title.toStdString(), seen.text.toStdString(), kindOf(seen)});
+        if (shown != expected.boxes)
+            problems += "\n    boxes shown " + describe(shown) + "\n    model boxes " +
+                        describe(expected.boxes);
+        if (modal_.unused() != 0)
+            problems += "\n    a box the model expected never opened";
+        std::vector<model::Document> printed(printer_.documents.begin() +
+                                                 static_cast<std::ptrdiff_t>(documentsBefore),
+                                             printer_.documents.end());
+        std::vector<model::Document> expectedPrinted;
+        if (expected.printed)
+            expectedPrinted.push_back(*expected.printed);
+        if (printed != expectedPrinted) {
+            problems += "\n    printed " + std::to_string(printed.size()) + " documents";
+            for (const auto& d : printed)
+                problems += describe(d);
+            problems += "\n    model printed";
+            for (const auto& d : expectedPrinted)
+                problems += describe(d);
+        }
+        const std::vector<int> ends(exits_.statuses.begin() +
+                                        static_cast<std::ptrdiff_t>(exitsBefore),
+                                    exits_.statuses.end());
+        if (ends != (expected.programEnded ? std::vector<int>{0} : std::vector<int>{}))
+            problems += "\n    the program asked to end " + std::to_string(ends.size()) +
+                        " times, the model " + (expected.programEnded ? "once" : "never");
+        return problems;
+    }
+
+    const ControlState& modelState() const { return model_.state(); }
+
+    struct Tally {
+        std::uint64_t realBoxes = 0, recordedBoxes = 0, documents = 0;
+    } tally;
+
+  private:
+    QAbstractButton& button(const std::string& name) {
+        return form_->control<QAbstractButton>(name);
+    }
+
+    ControlState state() const {
+        ControlState s{form_->Text1.text(),     form_->Text2.text(),     form_->Text3.text(),
+                       form_->Label1.caption(), form_->Label2.caption(), form_->Label3.caption(),
+                       form_->Text2.visible(),  form_->Label2.visible()};
+        for (int mode = 1; mode <= 6; ++mode)
+            if (form_->option(mode).value())
+                s.mode = mode;
+        return s;
+    }
+
+    // Queues the answers the action gives to the boxes the model expects.
+    void answer(const std::vector<Box>& boxes, const Action& a) {
+        for (const Box& box : boxes) {
+            const bool question = box.kind == BoxKind::YesNoQuestion;
+            const runtime::Answer answer = !question ? runtime::Answer::Ok
+                                           : a.yes   ? runtime::Answer::Yes
+                                                     : runtime::Answer::No;
+            if (!a.realBoxes) {
+                walkBoxes_.answers.push_back(answer);
+                continue;
+            }
+            // Every way of closing a box that gives the same answer.
+            if (!question) {
+                const Gesture ways[] = {press(Qt::Key_Return), press(Qt::Key_Escape),
+                                        press(Qt::Key_Space), clickButton(QMessageBox::Ok),
+                                        closeByFrame()};
+                modal_.answer({ways[a.gesture % 5]});
+            } else if (answer == runtime::Answer::Yes) {
+                modal_.answer(
+                    {a.gesture % 2 ? press(Qt::Key_Return) : clickButton(QMessageBox::Yes)});
+            } else if (a.gesture % 2) {
+                // Escape and the frame are refused; only No answers No.
+                modal_.answer(
+                    {press(Qt::Key_Escape), closeByFrame(), clickButton(QMessageBox::No)});
+            } else {
+                modal_.answer({clickButton(QMessageBox::No)});
+            }
+        }
+    }
+
+    void pressSpaceOn(QWidget& widget) {
+        widget.setFocus(Qt::TabFocusReason);
+        QTest::keyClick(&widget, Qt::Key_Space);
+    }
+
+    void type(const Action& a) {
+        auto& edit = form_->control<QLineEdit>("Text" + std::to_string(a.value));
+        edit.setFocus(Qt::MouseFocusReason);
+        if (a.append) {
+            QTest::keyClick(&edit, Qt::Key_End);
+        } else {
+            QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+            if (a.text.empty())
+                QTest::keyClick(&edit, Qt::Key_Delete);
+        }
+        const QString text = QString::fromStdString(a.text);
+        if (!a.keyByKey) {
+            if (!text.isEmpty())
+                QTest::sendKeyEvent(QTest::Click, &edit, Qt::Key_unknown, text, Qt::NoModifier);
+            return;
+        }
+        for (qsizetype i = 0; i < text.size();) {
+            const qsizetype n = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+            QTest::sendKeyEvent(QTest::Click, &edit, Qt::Key_unknown, text.mid(i, n),
+                                Qt::NoModifier);
+            i += n;
+        }
+    }
+
+    void chooseMenuItem(const char* item) {
+        QMenuBar* bar = form_->menuBar();
+        auto& menu = form_->control<QMenu>("Name");
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu.menuAction()).center());
+        if (!QTest::qWaitFor([&] { return menu.isVisible(); }, 2000)) {
+            ADD_FAILURE() << "the File menu did not open";
+            return;
+        }
+        auto& action = form_->control<QAction>(item);
+        QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(&action).center());
+    }
+
+    // One press of Tab; tells where the focus went wrong.
+    std::string tab() {
+        QWidget* from = QApplication::focusWidget();
+        if (!from || from->window() != form_.get())
+            return "";
+        QTest::keyClick(from, Qt::Key_Tab);
+        QWidget* to = QApplication::focusWidget();
+        const QString toName = to ? to->objectName() : "nothing";
+        const QStringList cycle = tabCycle(model_.state().text2Visible);
+        const qsizetype at = cycle.indexOf(from->objectName());
+        bool fine;
+        if (at < 0)
+            // Within the mode buttons the order is the toolkit's; it leaves them for Text1.
+            fine = toName.startsWith("Option") || toName == "Text1";
+        else if (at + 1 == cycle.size())
+            fine = toName.startsWith("Option");
+        else
+            fine = toName == cycle[at + 1];
+        return fine ? ""
+                    : "\n    Tab went from " + from->objectName().toStdString() + " to " +
+                          toName.toStdString();
+    }
+
+    ModalBoxes modal_;
+    runtime::QtMessageBoxes qtBoxes_;
+    WalkBoxes walkBoxes_;
+    RecordingPrinter printer_;
+    RecordingExit exits_;
+    std::unique_ptr<Converter> form_;
+    model::ControlModel model_;
+    std::size_t played_ = 0;
+};
+
+// Draws the next action; the model's state shapes what a user would sensibly do next.
+Action nextAction(Generator& g, const ControlState& state, bool first) {
+    Action a;
+    a.realBoxes = g.oneIn(realBoxesOneIn);
+    a.gesture = g.below(10);
+    a.yes = g.oneIn(3);
+    if (first && g.oneIn(2)) {
+        a.kind = Action::Load;
+        a.realBoxes = true;
+        return a;
+    }
+    const unsigned roll = g.below(1000);
+    if (roll < 380) {
+        a.kind = Action::Type;
+        a.value = 1 + static_cast<int>(g.below(3));
+        if (a.value == 2 && !state.text2Visible)
+            a.value = g.oneIn(2) ? 1 : 3;
+        a.text = g.text();
+        a.append = g.oneIn(4);
+        a.keyByKey = a.text.size() < 40 && g.oneIn(2);
+    } else if (roll < 530) {
+        a.kind = g.oneIn(2) ? Action::SelectByMouse : Action::SelectByKey;
+        a.value = 1 + static_cast<int>(g.below(6));
+    } else if (roll < 800) {
+        a.kind = Action::Convert;
+        a.byKey = g.oneIn(3);
+    } else if (roll < 840) {
+        a.kind = Action::Reset;
+    } else if (roll < 900) {
+        a.kind = Action::Print;
+        a.value = static_cast<int>(g.below(3));
+    } else if (roll < 910) {
+        a.kind = Action::PrintRefused;
+        static const char* const reasons[] = {"no default printer is set up",
+                                              "the print server cannot be reached",
+                                              "the printer Office did not take the job: stopped"};
+        a.text = g.pick(reasons);
+    } else if (roll < 925) {
+        a.kind = Action::ExitMenu;
+        a.yes = g.oneIn(4);
+    } else if (roll < 930) {
+        a.kind = Action::ExitButton;
+    } else {
+        a.kind = Action::Tab;
+        a.value = 1 + static_cast<int>(g.below(4));
+    }
+    return a;
+}
+
+// Replays `actions` on a fresh window; tells whether any of them differed from the model.
+bool fails(const std::vector<Action>& actions) {
+    ::testing::TestPartResultArray results;
+    ::testing::ScopedFakeTestPartResultReporter quiet(
+        ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+    Rig rig;
+    for (const Action& a : actions) {
+        const int before = results.size();
+        std::string problems = rig.play(a);
+        if (results.size() != before || !problems.empty())
+            return true;
+    }
+    return false;
+}
+
+// Delta debugging: drops ever smaller chunks of the list while the failure stays.
+std::vector<Action> shrink(std::vector<Action> actions) {
+    int replays = 0;
+    std::size_t chunks = 2;
+    while (actions.size() >= 2 && replays < maxShrinkReplays) {
+        const std::size_t size = (actions.size() + chunks - 1) / chunks;
+        bool dropped = false;
+        for (std::size_t start = 0; start < actions.size() && replays < maxShrinkReplays;) {
+            std::vector<Action> rest(actions.begin(), actions.begin() + static_cast<long>(start));
+            rest.insert(rest.end(),
+                        actions.begin() + static_cast<long>(std::min(start + size, actions.size())),
+                        actions.end());
+            ++replays;
+            if (!rest.empty() && fails(rest)) {
+                actions = std::move(rest);
+                dropped = true;
+                chunks = std::max<std::size_t>(chunks - 1, 2);
+                break;
+            }
+            start += size;
+        }
+        if (!dropped) {
+            if (size == 1)
+                break;
+            chunks = std::min(chunks * 2, actions.size());
+        }
+    }
+    return actions;
+}
+
+std::uint64_t fromEnvironment(const char* name, std::uint64_t fallback) {
+    const QByteArray value = qgetenv(name);
+    bool ok = false;
+    const std::uint64_t n = value.toULongLong(&ok);
+    return ok ? n : fallback;
+}
+
+TEST(RandomWalk, TheWindowFollowsTheModelAfterEveryAction) {
+    const std::uint64_t seed = fromEnvironment("WALK_SEED", std::random_device{}());
+    const std::uint64_t total = fromEnvironment("WALK_ACTIONS", 100000);
+    std::cout << "Random walk: seed " << seed << ", " << total
+              << " actions (replay with WALK_SEED=" << seed << " WALK_ACTIONS=" << total << ")"
+              << std::endl;
+    Generator g(seed);
+
+    std::uint64_t walked = 0;
+    Rig::Tally tally;
+    while (walked < total) {
+        std::vector<Action> episode;
+        std::string problems;
+        {
+            ::testing::TestPartResultArray results;
+            ::testing::ScopedFakeTestPartResultReporter quiet(
+                ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD,
+                &results);
+            Rig rig;
+            while (walked < total && episode.size() < actionsPerEpisode) {
+                episode.push_back(nextAction(g, rig.modelState(), episode.empty()));
+                ++walked;
+                const int before = results.size();
+                problems = rig.play(episode.back());
+                for (int i = before; i < results.size(); ++i)
+                    problems += std::string("\n    ") + results.GetTestPartResult(i).message();
+                if (!problems.empty())
+                    break;
+            }
+            tally.realBoxes += rig.tally.realBoxes;
+            tally.recordedBoxes += rig.tally.recordedBoxes;
+            tally.documents += rig.tally.documents;
+        }
+        if (problems.empty())
+            continue;
+        const std::size_t failedAt = episode.size();
+        const std::vector<Action> shortest = shrink(episode);
+        std::ostringstream report;
+        report << "The window and the model differ after action " << failedAt
+               << " of an episode ending at action " << walked << " of the walk with seed " << seed
+               << ":" << problems << "\nReplay: WALK_SEED=" << seed << " WALK_ACTIONS=" << walked
+               << " build/tests/model_tests\nShortest list found (" << shortest.size()
+               << " actions on a fresh window):\n";
+        for (std::size_t i = 0; i < shortest.size(); ++i)
+            report << "  " << i + 1 << ". " << describe(shortest[i]) << "\n";
+        FAIL() << report.str();
+    }
+    std::cout << "Walked " << walked << " actions without a difference: " << tally.realBoxes
+              << " real message boxes answered, " << tally.recordedBoxes << " more recorded, "
+              << tally.documents << " documents printed." << std::endl;
+    if (walked >= actionsPerEpisode) {
+        EXPECT_GT(tally.realBoxes, 0u) << "the walk never met a real message box";
+    }
+}
+
+} // namespace

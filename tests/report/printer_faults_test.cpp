@@ -1,0 +1,162 @@
+// The report printed while the private print server fails in the ways a real one does. Each ends
+// in the report's box or in a queued job, as the server decides; the window never goes and keeps
+// its state.
+
+#include "runtime/printer.h"
+#include "support/private_cups.h"
+#include "support/window_fixture.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+using cupstest::printedLines;
+using cupstest::PrivateCups;
+
+namespace {
+
+// What the server makes of the print: a box that starts with `reason`, or (no reason) a job.
+struct Fault {
+    const char* name;
+    std::function<void(PrivateCups&)> make;
+    const char* printCommand; // "Command4" or the File menu's "Print"
+    const char* reason;       // nullptr: the job is queued
+};
+
+void disable(PrivateCups& cups) {
+    cups.admin("cupsdisable", {PrivateCups::queue});
+}
+void reject(PrivateCups& cups) {
+    cups.admin("cupsreject", {"-r", "closed for the test", PrivateCups::queue});
+}
+// A printer that is nobody's default.
+void onlyAnotherPrinter(PrivateCups& cups) {
+    cups.removeQueue();
+    cups.admin("lpadmin", {"-p", "Spare", "-E", "-v", "file:///dev/null"});
+}
+
+// clang-format off
+const Fault faults[] = {
+    {"ServerStoppedBeforeAPrint",    [](PrivateCups& c) { c.stop(); },                  "Command4", "the print server cannot be reached"},
+    {"QueueDisabled",                disable,                                           "Command4", nullptr},
+    {"QueueDisabledByMenu",          disable,                                           "Print",    nullptr},
+    {"QueueRejectingJobs",           reject,                                            "Command4", "the printer Office did not take the job: "},
+    {"QueueDisabledAndRejecting",    [](PrivateCups& c) { disable(c); reject(c); },     "Print",    "the printer Office did not take the job: "},
+    {"NoDefaultDestination",         [](PrivateCups& c) { c.removeQueue(); },           "Print",    "no default printer is set up"},
+    {"APrinterButNoDefault",         onlyAnotherPrinter,                                "Command4", "no default printer is set up"},
+};
+// clang-format on
+
+struct ProgramPrinter {
+    std::unique_ptr<runtime::Printer> cupsPrinter = runtime::makeCupsPrinter();
+};
+
+class PrinterFaults : private ProgramPrinter,
+                      public WindowTest,
+                      public ::testing::WithParamInterface<Fault> {
+  protected:
+    PrinterFaults() : WindowTest(cupsPrinter.get()) {}
+
+    void TearDown() override {
+        WindowTest::TearDown();
+        if (HasFailure())
+            std::cerr << "The print server's log:\n" << cups.log();
+    }
+
+    void print(const char* command) {
+        if (std::string(command) == "Print")
+            chooseMenuItem("Print");
+        else
+            click(command);
+    }
+
+    // Prints and expects the fault's outcome, with the window as it was and the program alive.
+    void printThrough(const Fault& fault, std::size_t jobsBefore) {
+        const ControlState before = state();
+        boxes.clear();
+        if (fault.reason)
+            boxes.answerOk();
+        print(fault.printCommand);
+        if (fault.reason) {
+            ASSERT_EQ(boxes.seen().size(), 1u) << "expected the box that says why";
+            const std::string said = boxes.seen()[0].text.toStdString();
+            EXPECT_TRUE(
+                said.starts_with("The report could not be printed: " + std::string(fault.reason)))
+                << said;
+            EXPECT_TRUE(said.ends_with(".")) << said;
+            EXPECT_EQ(boxes.seen()[0].icon, QMessageBox::Warning);
+            EXPECT_EQ(cups.jobFiles().size(), jobsBefore) << "a refused report left a job";
+        } else {
+            EXPECT_TRUE(boxes.seen().empty()) << boxes.seen()[0].text.toStdString();
+            const std::vector<std::string> jobs = cups.waitForJobTexts(jobsBefore + 1);
+            EXPECT_EQ(printedLines(jobs.back()),
+                      (std::vector<std::string>{"Conversion Report", "Drovanek",
+                                                "10 Feet Is Converted Into3.048 Metres"}));
+        }
+        EXPECT_EQ(state(), before);
+        EXPECT_TRUE(exits.statuses.empty()) << "the program ended";
+    }
+
+    PrivateCups cups;
+};
+
+TEST_P(PrinterFaults, EndInTheBoxOrAQueuedJobAndTheWindowStays) {
+    convert("10", 4);
+    GetParam().make(cups);
+    printThrough(GetParam(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, PrinterFaults, ::testing::ValuesIn(faults),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class PrintersGoingAway : public PrinterFaults {};
+
+TEST_F(PrintersGoingAway, ServerStoppedBetweenTwoPrints) {
+    convert("10", 4);
+    click("Command4");
+    cups.waitForJobTexts(1);
+    cups.stop();
+    printThrough({"", nullptr, "Print", "the print server cannot be reached"}, 1);
+}
+
+// Wakes a hung server if the window still waits on it after a minute, so that a window that
+// would wait for ever fails the test (its report then prints) instead of hanging it.
+class Watchdog {
+  public:
+    explicit Watchdog(PrivateCups& cups)
+        : thread_([this, &cups] {
+              std::unique_lock lock(mutex_);
+              if (!released_.wait_for(lock, std::chrono::minutes(1), [this] { return done_; }))
+                  cups.resume();
+          }) {}
+    ~Watchdog() {
+        {
+            std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        released_.notify_all();
+        thread_.join();
+    }
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable released_;
+    bool done_ = false;
+    std::thread thread_;
+};
+
+TEST_F(PrintersGoingAway, ServerHungAfterTakingTheConnection) {
+    convert("10", 4);
+    cups.pause();
+    {
+        const Watchdog watchdog(cups);
+        printThrough({"", nullptr, "Command4", "the print server did not answer in time"}, 0);
+    }
+    cups.resume();
+}
+
+} // namespace
