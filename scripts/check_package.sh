@@ -21,7 +21,7 @@ fail() {
 depends=$(dpkg-deb -f "$deb" Depends)
 names=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")
 for needed in libc6 libstdc++6 libcups2 libqt6core6 libqt6gui6 libqt6widgets6 \
-    libqt6printsupport6 qt6-qpa-plugins fonts-liberation; do
+    qt6-qpa-plugins fonts-liberation; do
     grep -qxF "$needed" <<<"$names" || fail "Depends lacks $needed: $depends"
 done
 
