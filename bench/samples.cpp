@@ -1,5 +1,7 @@
 #include "samples.h"
 
+#include "support/offscreen.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <algorithm>
@@ -9,19 +11,8 @@
 
 namespace bench {
 
-namespace {
-QtMessageHandler standardHandler = nullptr;
-
-void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (!message.startsWith("This plugin does not support"))
-        standardHandler(type, context, message);
-}
-} // namespace
-
 void useOffscreenPlatform() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    standardHandler = qInstallMessageHandler(quietOffscreen);
+    ::useOffscreenPlatform();
 }
 
 int runs() {
