@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The entry points the README promises: `make run`, `make test` and `make bench`.
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Convert: a click on the converter's Convert button, to the result in Text3, against a floor
 // that only sets the same three texts and captions on plain widgets.
 #include "quiet_boxes.h"

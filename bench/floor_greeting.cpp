@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of start-up: one message box with the converter's first greeting, and nothing else.
 #include <QApplication>
 #include <QMessageBox>

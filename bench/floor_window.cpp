@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of memory: one window with the converter's seventeen controls as plain widgets,
 // placed as it places them, in the same face, under the same File menu.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Print: a click on the converter's Print button, to the job accepted by a private CUPS server,
 // against a floor that prints the same five lines with QPrinter to the same server.
 #include "quiet_boxes.h"

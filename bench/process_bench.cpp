@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and memory: the converter and its floors as processes on a private X server with no
 // window manager, where a window is shown the moment the server maps it.
 #include "samples.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Prints the table of `make bench` from a Release build in the folder given.
 set -euo pipefail
 build=${1:?usage: bench/run.sh BUILD_DIR}

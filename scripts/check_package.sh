@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the Debian package as a user of a fresh Debian 12 would meet it: it installs with apt-get
 # on a bare system (a minimal root made with debootstrap, so this machine's own packages are not
 # touched and cannot hide a missing dependency), puts its files where a desktop looks, and the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang and runs each for a bounded time from the seed corpus
 # in tests/fuzz/corpus. New inputs go to the build folder, never into the repository.
 #   FUZZ_SECONDS=20 (each target)  FUZZ_DIR=build-fuzz

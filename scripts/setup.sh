@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building, running and testing the converter needs on Debian 12.
 # Safe to run again: it only installs what is missing. With "bench", also what `make bench` needs.
 set -euo pipefail

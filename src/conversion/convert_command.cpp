@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "conversion/convert_command.h"
 
 #include "conversion/formulas.h"

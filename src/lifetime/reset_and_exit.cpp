@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lifetime/reset_and_exit.h"
 
 #include "window/converter.h"

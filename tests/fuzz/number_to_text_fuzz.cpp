@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text of any finite double is what "%.15G" gives in the C locale (negative zero as "0"),
 // and it reads back, through the program's own reading, within 15 significant digits.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report's lines are the plain concatenation of their parts, whatever the boxes and
 // captions hold: nothing trimmed, escaped or put between them beyond the report's literals.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text either reads as a finite number or raises the runtime error, and only a plain decimal
 // with blanks around it reads at all.
 

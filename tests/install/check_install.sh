@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch prefix and checks it as a desktop would find it: the program,
 # its menu entry, its icons and its catalogue entry, valid and naming each other, and nothing else.
 set -euo pipefail

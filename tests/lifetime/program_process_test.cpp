@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real converter program in its own process on a private X server, driven from outside by
 // keyboard and mouse the way a new user would drive it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lifetime/startup.h"
 #include "runtime/runtime_error.h"
 #include "support/window_fixture.h"

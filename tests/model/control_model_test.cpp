@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The model itself, held against worked examples, so that the walk compares the window with
 // something known to be right.
 

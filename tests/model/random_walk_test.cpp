@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A seeded random walk of user actions on the real window, checked after every action against the
 // independent model of the control state, the boxes shown, the printed documents and the ends of
 // the program.

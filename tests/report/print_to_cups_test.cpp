@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report printed from the real window through the real printer service to a real CUPS
 // server that the test starts for itself.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report printed while the private print server fails in the ways a real one does. Each ends
 // in the report's box or in a queued job, as the server decides; the window never goes and keeps
 // its state.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as it appears on a real X server with no window manager, at the scale that
 // QT_SCALE_FACTOR sets: its size, where each control is drawn, the Tab order under the real
 // keyboard, and a screenshot kept as an artefact.
