@@ -4,7 +4,7 @@
 #include "quiet_boxes.h"
 #include "samples.h"
 #include "window/converter.h"
-#include "window/event_routing.h"
+#include "program/routes.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
         const std::unique_ptr<runtime::Printer> printer = runtime::makeCupsPrinter();
         runtime::ImmediateExit process;
         Converter form({boxes, *printer, process});
-        routeEvents(form);
+        routeEvents(form, converterRoutes);
         form.Option3.select();
         form.show();
         auto& convert = form.control<QPushButton>("Command1");

@@ -5,7 +5,7 @@
 #include "samples.h"
 #include "support/private_cups.h"
 #include "window/converter.h"
-#include "window/event_routing.h"
+#include "program/routes.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
         const std::unique_ptr<runtime::Printer> printer = runtime::makeCupsPrinter();
         runtime::ImmediateExit process;
         Converter form({boxes, *printer, process});
-        routeEvents(form);
+        routeEvents(form, converterRoutes);
         form.Option3.select();
         form.show();
         form.Text1.setText("10");

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "lifetime/startup.h"
+#include "program/run_converter.h"
 
 int main(int argc, char** argv) {
     return runConverter(argc, argv);

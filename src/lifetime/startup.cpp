@@ -1,12 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lifetime/startup.h"
 
-#include "runtime/services.h"
 #include "window/converter.h"
 #include "window/event_routing.h"
-
-#include <QApplication>
-#include <QIcon>
 
 using runtime::Buttons;
 
@@ -21,19 +17,4 @@ void Form_Load(Converter& form) {
 void loadAndShow(Converter& form) {
     dispatch(form, Form_Load);
     form.show();
-}
-
-int runConverter(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("converter");
-    QApplication::setDesktopFileName(CONVERTER_APP_ID);
-    QIcon icon;
-    for (const char* size : {"48", "128"})
-        icon.addFile(QString(":/icons/%1/" CONVERTER_APP_ID ".png").arg(size));
-    QApplication::setWindowIcon(icon);
-    runtime::DesktopServices desktop;
-    Converter form(desktop.services());
-    routeEvents(form);
-    loadAndShow(form);
-    return QApplication::exec();
 }

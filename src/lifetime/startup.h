@@ -8,6 +8,3 @@ void Form_Load(Converter& form);
 
 // Runs the window's load handler, then shows the window.
 void loadAndShow(Converter& form);
-
-// Loads the window, shows it and handles its events until the program ends.
-int runConverter(int argc, char** argv);

@@ -1,39 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/event_routing.h"
 
-#include "conversion/convert_command.h"
-#include "lifetime/reset_and_exit.h"
-#include "report/conversion_report.h"
 #include "window/converter.h"
-#include "window/mode_selection.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <string>
 
 namespace {
-
-struct Route {
-    const char* control;
-    Handler handler;
-};
-
-constexpr Route buttonRoutes[] = {
-    {"Command1", Command1_click},
-    {"Command2", Command2_Click},
-    {"Command3", Command3_Click},
-    {"Command4", Command4_Click},
-};
-
-constexpr Route optionRoutes[] = {
-    {"Option1", Option1_Click}, {"Option2", Option2_Click}, {"Option3", Option3_Click},
-    {"Option4", Option4_Click}, {"Option5", Option5_Click}, {"Option6", Option6_Click},
-};
-
-constexpr Route menuRoutes[] = {
-    {"Print", print_Click},
-    {"Exit", Exit_Click},
-};
 
 void reportUntrapped(Converter& form, const std::string& what) {
     try {
@@ -58,17 +32,25 @@ void dispatch(Converter& form, Handler handler) {
     }
 }
 
-void routeEvents(Converter& form) {
-    for (const Route& route : buttonRoutes)
-        QObject::connect(&form.control<QAbstractButton>(route.control), &QAbstractButton::clicked,
-                         &form, [&form, handler = route.handler] { dispatch(form, handler); });
-    for (const Route& route : optionRoutes)
-        QObject::connect(&form.control<QAbstractButton>(route.control), &QAbstractButton::toggled,
-                         &form, [&form, handler = route.handler](bool selected) {
-                             if (selected)
-                                 dispatch(form, handler);
-                         });
-    for (const Route& route : menuRoutes)
-        QObject::connect(&form.control<QAction>(route.control), &QAction::triggered, &form,
-                         [&form, handler = route.handler] { dispatch(form, handler); });
+void routeEvents(Converter& form, std::span<const Route> routes) {
+    for (const Route& route : routes) {
+        const std::string name{route.control};
+        auto run = [&form, handler = route.handler] { dispatch(form, handler); };
+        switch (route.event) {
+        case Event::Click:
+            QObject::connect(&form.control<QAbstractButton>(name), &QAbstractButton::clicked, &form,
+                             run);
+            break;
+        case Event::Selected:
+            QObject::connect(&form.control<QAbstractButton>(name), &QAbstractButton::toggled, &form,
+                             [run](bool selected) {
+                                 if (selected)
+                                     run();
+                             });
+            break;
+        case Event::MenuItem:
+            QObject::connect(&form.control<QAction>(name), &QAction::triggered, &form, run);
+            break;
+        }
+    }
 }

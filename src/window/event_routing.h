@@ -1,13 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <span>
+#include <string_view>
+
 class Converter;
 
 using Handler = void (*)(Converter&);
 
-// Binds each control event that has a handler to it: the buttons, the mode buttons (each time
-// one becomes selected) and the File menu's items.
-void routeEvents(Converter& form);
+// The kinds of control event that can run a handler.
+enum class Event {
+    Click,    // a command button, by mouse or keyboard
+    Selected, // an option button, each time it becomes selected (by the user or by code)
+    MenuItem, // a File menu item chosen
+};
+
+// One row of a routing table: this event of the control named so runs this handler.
+struct Route {
+    std::string_view control;
+    Event event;
+    Handler handler;
+};
+
+// Binds each route's control event to its handler. The window knows no handler of its own: the
+// table comes from where the program is put together.
+void routeEvents(Converter& form, std::span<const Route> routes);
 
 // Runs one handler as the answer to one event. This is where the program ends when a handler
 // asks for it, and where a runtime error that no trap caught is reported before the program

@@ -15,7 +15,7 @@
 #include "support/modal_boxes.h"
 #include "support/recording_services.h"
 #include "support/window_fixture.h"
-#include "window/event_routing.h"
+#include "program/routes.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -314,7 +314,7 @@ class Rig {
     Rig()
         : walkBoxes_(qtBoxes_),
           form_(std::make_unique<Converter>(runtime::Services{walkBoxes_, printer_, exits_})) {
-        routeEvents(*form_);
+        routeEvents(*form_, converterRoutes);
         form_->show();
         QApplication::setActiveWindow(form_.get());
     }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/window_fixture.h"
 
-#include "window/event_routing.h"
+#include "program/routes.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -20,7 +20,7 @@ void PrintTo(const ControlState& s, std::ostream* os) {
 WindowTest::WindowTest(runtime::Printer* printer)
     : form(std::make_unique<Converter>(
           runtime::Services{qtBoxes, printer ? *printer : recordingPrinter, exits})) {
-    routeEvents(*form);
+    routeEvents(*form, converterRoutes);
 }
 
 void WindowTest::TearDown() {

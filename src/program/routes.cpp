@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "program/routes.h"
+
+#include "conversion/convert_command.h"
+#include "lifetime/reset_and_exit.h"
+#include "report/conversion_report.h"
+#include "window/mode_selection.h"
+
+using enum Event;
+
+const std::array<Route, 12> converterRoutes{{
+    {"Command1", Click, Command1_click},
+    {"Command2", Click, Command2_Click},
+    {"Command3", Click, Command3_Click},
+    {"Command4", Click, Command4_Click},
+    {"Option1", Selected, Option1_Click},
+    {"Option2", Selected, Option2_Click},
+    {"Option3", Selected, Option3_Click},
+    {"Option4", Selected, Option4_Click},
+    {"Option5", Selected, Option5_Click},
+    {"Option6", Selected, Option6_Click},
+    {"Print", MenuItem, print_Click},
+    {"Exit", MenuItem, Exit_Click},
+}};

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The rooms of src/ depend one way: runtime/ at the bottom, window/ on it, the handlers' rooms
+# (conversion/, report/, lifetime/) above, program/ on top. Lists every include that points up.
+set -euo pipefail
+src="$1"
+status=0
+check() { # room, then the rooms it must not include
+    local room="$1"
+    shift
+    for above in "$@"; do
+        if grep -Hn "#include \"$above/" "$src/$room"/*; then
+            status=1
+        fi
+    done
+}
+check runtime window conversion report lifetime program
+check window conversion report lifetime program
+check conversion report lifetime program
+check report conversion lifetime program
+check lifetime conversion report program
+exit $status
