@@ -3,21 +3,26 @@
 
 #include "lifetime/startup.h"
 #include "program/routes.h"
+#include "runtime/message_box.h"
 #include "runtime/services.h"
 #include "window/converter.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <memory>
 
 int runConverter(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("converter");
+    // Made with new: ending the program from a handler takes it down (see ImmediateExit).
+    const auto app = std::make_unique<QApplication>(argc, argv);
+    // The application's name is its X window class, by which a dock finds the menu entry (the
+    // entry's StartupWMClass), and what a screen reader calls the program.
+    QApplication::setApplicationName(runtime::applicationTitle);
     QApplication::setDesktopFileName(CONVERTER_APP_ID);
     QIcon icon;
     for (const char* size : {"48", "128"})
         icon.addFile(QString(":/icons/%1/" CONVERTER_APP_ID ".png").arg(size));
     QApplication::setWindowIcon(icon);
-    runtime::DesktopServices desktop;
+    runtime::DesktopServices desktop(app.get());
     Converter form(desktop.services());
     routeEvents(form, converterRoutes);
     loadAndShow(form);

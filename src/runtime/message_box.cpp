@@ -10,10 +10,13 @@ namespace runtime {
 namespace {
 
 // QMessageBox makes "No" its escape button, so Escape or the close button would answer No.
-// A question here must be answered with Yes or No, so both are refused.
+// A question here must be answered with Yes or No, so both are refused, and the title bar
+// offers no close button that would silently do nothing.
 class QuestionBox final : public QMessageBox {
   public:
-    using QMessageBox::QMessageBox;
+    explicit QuestionBox(QWidget* parent) : QMessageBox(parent) {
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    }
 
     void reject() override {}
 

@@ -3,6 +3,7 @@
 
 namespace runtime {
 
-DesktopServices::DesktopServices() : printer_(makeCupsPrinter()) {}
+DesktopServices::DesktopServices(QCoreApplication* application)
+    : printer_(makeCupsPrinter()), process_(application) {}
 
 } // namespace runtime

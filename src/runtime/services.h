@@ -19,7 +19,8 @@ struct Services {
 // The real services of the desktop program.
 class DesktopServices {
   public:
-    DesktopServices();
+    // `application` is taken down when a handler ends the program (see ImmediateExit).
+    explicit DesktopServices(QCoreApplication* application);
     Services services() { return {boxes_, *printer_, process_}; }
 
   private:

@@ -14,8 +14,12 @@ QString toQt(std::string_view text) {
 std::string TextBox::text() const {
     return box_->text().toStdString();
 }
+// A box scrolls to keep its cursor in view, and setting a text leaves the cursor at its end: a
+// result longer than the box would show its tail, "7777777778" for -17.7777777777778. What the
+// program writes is shown from its first character, the way a number is read.
 void TextBox::setText(std::string_view text) {
     box_->setText(toQt(text));
+    box_->setCursorPosition(0);
 }
 // Visibility is the control's own setting, whether or not the window is on screen yet.
 bool TextBox::visible() const {

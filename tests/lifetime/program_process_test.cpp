@@ -2,13 +2,19 @@
 // The real converter program in its own process on a private X server, driven from outside by
 // keyboard and mouse the way a new user would drive it.
 
+#include "support/clipboard_manager.h"
 #include "support/xvfb_session.h"
 
+#include <QFile>
+#include <cstdlib>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+#include <xcb/xcb.h>
 
 using namespace xsession;
 
@@ -28,13 +34,14 @@ constexpr Rect Option4{152, 184, 89, 13}; // Feet to Metres
 class ProgramProcessTest : public ::testing::Test {
   protected:
     // The program just built, or an installed one named by CONVERTER_UNDER_TEST.
-    void start() {
-        program.emplace(screen, qEnvironmentVariable("CONVERTER_UNDER_TEST", CONVERTER_BINARY));
+    void start(const QProcessEnvironment& extra = {}) {
+        program.emplace(screen, qEnvironmentVariable("CONVERTER_UNDER_TEST", CONVERTER_BINARY),
+                        QStringList{}, extra);
     }
 
     // Starts the program and answers both greetings with Enter, up to its main window.
-    void startToMainWindow() {
-        start();
+    void startToMainWindow(const QProcessEnvironment& extra = {}) {
+        start(extra);
         std::optional<WindowId> previous;
         for (int greeting = 0; greeting < 2; ++greeting) {
             const TopLevel box = screen.waitForWindow(greetingTitle, previous);
@@ -67,6 +74,17 @@ class ProgramProcessTest : public ::testing::Test {
     void chooseFileExit() {
         const Rect menu = openFileMenu().geometry;
         screen.click(menu.x + menu.width / 2, menu.y + menu.height * 3 / 4);
+    }
+
+    // Converts 10 feet and copies the result, 3.048, out of Text3 onto the clipboard.
+    void convertTenFeetAndCopy() {
+        click(Option4);
+        click(Text1);
+        screen.type("10");
+        click(Command1);
+        click(Text3);
+        screen.key("ctrl+a ctrl+c");
+        ASSERT_EQ(screen.waitForClipboard("3.048"), "3.048") << screen.describeScreen();
     }
 
     int exitStatus() { return program->waitForExit(); }
@@ -224,15 +242,170 @@ TEST_F(ProgramProcessTest, FileExitAnsweredNoKeepsRunning) {
 
 TEST_F(ProgramProcessTest, ConvertedResultCanBeCopiedOutOfText3) {
     startToMainWindow();
-    click(Option4);
-    click(Text1);
-    screen.type("10");
-    click(Command1);
-    click(Text3);
-    screen.key("ctrl+a ctrl+c");
-    EXPECT_EQ(screen.waitForClipboard("3.048"), "3.048") << screen.describeScreen();
+    convertTenFeetAndCopy();
 
     screen.closeByFrame(mainWindow.id);
+    EXPECT_EQ(exitStatus(), 0);
+}
+
+// A result copied just before leaving by either exit command is handed to the desktop's
+// clipboard manager, as it is when the window is closed by its frame.
+class ClipboardHandOverTest : public EndingTest {};
+
+const Ending exitCommands[] = {
+    {"ExitButton",
+     Ending::ExitButton,
+     {keys(question, "Return"), keys("thats disgusting", "Return")}},
+    {"FileExit", Ending::FileExit, {keys("Quit", "Return")}},
+};
+
+INSTANTIATE_TEST_SUITE_P(BothExitCommands, ClipboardHandOverTest, ::testing::ValuesIn(exitCommands),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(ClipboardHandOverTest, CopiedResultReachesTheClipboardManager) {
+    ClipboardManagerStandIn manager(screen.display());
+    startToMainWindow();
+    convertTenFeetAndCopy();
+    if (GetParam().start == Ending::ExitButton)
+        click(Command3);
+    else
+        chooseFileExit();
+    for (const Reply& r : GetParam().replies)
+        reply(r);
+    EXPECT_EQ(exitStatus(), 0);
+    EXPECT_EQ(manager.waitForSaved(patience), "3.048");
+}
+
+// The X window class, by which a dock finds the program's menu entry.
+TEST_F(ProgramProcessTest, WindowClassIsTheMenuEntrysStartupWMClass) {
+    QFile entry(qEnvironmentVariable("CONVERTER_DESKTOP_ENTRY", CONVERTER_DESKTOP_ENTRY));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly)) << entry.fileName().toStdString();
+    QByteArray startupClass;
+    bool startupNotify = false;
+    for (const QByteArray& line : entry.readAll().split('\n')) {
+        if (line.startsWith("StartupWMClass="))
+            startupClass = line.mid(static_cast<qsizetype>(std::strlen("StartupWMClass=")));
+        startupNotify = startupNotify || line == "StartupNotify=true";
+    }
+
+    startToMainWindow();
+    // WM_CLASS holds the instance name, then the class, each ended by a null.
+    const QList<QByteArray> wmClass = screen.property(mainWindow.id, "WM_CLASS").split('\0');
+    ASSERT_GE(wmClass.size(), 2) << "the window has no WM_CLASS";
+    EXPECT_EQ(wmClass[0], "converter");
+    EXPECT_EQ(wmClass[1], "Converter");
+    EXPECT_EQ(startupClass, wmClass[1]) << "the menu entry names another window class";
+    EXPECT_TRUE(startupNotify) << "the menu entry does not ask for start-up notification";
+
+    screen.closeByFrame(mainWindow.id);
+    EXPECT_EQ(exitStatus(), 0);
+}
+
+// Listens on the root window for the freedesktop start-up notification messages that programs
+// broadcast in pieces of 20 bytes, and puts the first one together.
+class StartupListener {
+  public:
+    explicit StartupListener(const QString& display)
+        : connection_(xcb_connect(display.toLatin1().constData(), nullptr)) {
+        if (xcb_connection_has_error(connection_))
+            throw std::runtime_error("cannot listen on " + display.toStdString());
+        begin_ = intern("_NET_STARTUP_INFO_BEGIN");
+        more_ = intern("_NET_STARTUP_INFO");
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+        const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(connection_, root, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(connection_);
+    }
+    ~StartupListener() { xcb_disconnect(connection_); }
+    StartupListener(const StartupListener&) = delete;
+    StartupListener& operator=(const StartupListener&) = delete;
+
+    std::string waitForMessage(Timeout timeout) {
+        std::string message;
+        bool begun = false, ended = false;
+        testprocess::pollUntil(timeout, [&] {
+            while (!ended) {
+                std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> event(
+                    xcb_poll_for_event(connection_), &std::free);
+                if (!event)
+                    break;
+                if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
+                    continue;
+                const auto* piece = reinterpret_cast<xcb_client_message_event_t*>(event.get());
+                if (piece->type == begin_ || (begun && piece->type == more_)) {
+                    begun = true;
+                    const char* data = reinterpret_cast<const char*>(piece->data.data8);
+                    const std::size_t length = strnlen(data, 20);
+                    message.append(data, length);
+                    ended = length < 20;
+                }
+            }
+            return ended;
+        });
+        return ended ? message : "no whole message, only \"" + message + "\"";
+    }
+
+  private:
+    xcb_atom_t intern(const char* name) {
+        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+            xcb_intern_atom_reply(connection_,
+                                  xcb_intern_atom(connection_, 0,
+                                                  static_cast<std::uint16_t>(std::strlen(name)),
+                                                  name),
+                                  nullptr),
+            &std::free);
+        return reply ? reply->atom : XCB_NONE;
+    }
+
+    xcb_connection_t* connection_;
+    xcb_atom_t begin_ = XCB_NONE, more_ = XCB_NONE;
+};
+
+// A desktop that launched the program with a start-up ID shows a busy pointer until the program
+// says it has appeared (the freedesktop start-up notification "remove" message).
+TEST_F(ProgramProcessTest, CompletesTheStartUpNotificationItWasLaunchedWith) {
+    StartupListener listener(screen.display());
+    QProcessEnvironment launch;
+    launch.insert("DESKTOP_STARTUP_ID", "converter-test-launch_TIME0");
+    start(launch);
+    EXPECT_EQ(listener.waitForMessage(patience), "remove: ID=converter-test-launch_TIME0");
+    // By the time the first greeting is up.
+    screen.waitForWindow(greetingTitle);
+}
+
+// Motif hints, as window managers read them to decide the buttons of a window's frame.
+struct FrameHints {
+    bool offersClose;
+};
+
+FrameHints frameHints(const XvfbSession& screen, WindowId window) {
+    constexpr std::uint32_t functionsGiven = 1, allFunctions = 1, closeFunction = 1u << 5;
+    const QByteArray bytes = screen.property(window, "_MOTIF_WM_HINTS");
+    if (bytes.size() < 8)
+        return {true}; // no hints: every function
+    std::uint32_t hints[2];
+    std::memcpy(hints, bytes.constData(), sizeof hints);
+    return {!(hints[0] & functionsGiven) || (hints[1] & (allFunctions | closeFunction))};
+}
+
+TEST_F(ProgramProcessTest, QuestionBoxesOfferNoCloseButtonWhileOkBoxesDo) {
+    startToMainWindow();
+    chooseFileExit();
+    const TopLevel quit = screen.waitForWindow("Quit");
+    EXPECT_FALSE(frameHints(screen, quit.id).offersClose) << "\"Quit\" offers a close button";
+    answer(quit, "alt+n");
+    screen.waitUntilGone(quit.id);
+
+    click(Command3);
+    const TopLevel question = screen.waitForWindow("Do you love it?");
+    EXPECT_FALSE(frameHints(screen, question.id).offersClose)
+        << "\"Do you love it?\" offers a close button";
+    // Still refused the way a window manager's close button would ask.
+    screen.closeByFrame(question.id);
+    answer(question, "alt+n");
+    const TopLevel okBox = screen.waitForWindow("bollocks");
+    EXPECT_TRUE(frameHints(screen, okBox.id).offersClose) << "an OK box lost its close button";
+    screen.closeByFrame(okBox.id);
     EXPECT_EQ(exitStatus(), 0);
 }
 

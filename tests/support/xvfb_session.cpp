@@ -275,6 +275,23 @@ std::vector<std::pair<int, int>> XvfbSession::iconSizes(WindowId window) const {
     return sizes;
 }
 
+QByteArray XvfbSession::property(WindowId window, const char* name) const {
+    auto atom = own(xcb_intern_atom_reply(
+        connection_,
+        xcb_intern_atom(connection_, 1, static_cast<std::uint16_t>(std::strlen(name)), name),
+        nullptr));
+    if (!atom || atom->atom == XCB_NONE)
+        return {};
+    auto reply = own(xcb_get_property_reply(
+        connection_,
+        xcb_get_property(connection_, 0, window, atom->atom, XCB_GET_PROPERTY_TYPE_ANY, 0, 1 << 16),
+        nullptr));
+    if (!reply)
+        return {};
+    return QByteArray(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                      xcb_get_property_value_length(reply.get()));
+}
+
 QByteArray XvfbSession::runTool(const QString& program, const QStringList& arguments) const {
     return testprocess::runTool(program, arguments, environment());
 }
@@ -312,8 +329,10 @@ std::string XvfbSession::waitForClipboard(const QString& expected, Timeout timeo
 }
 
 ProgramProcess::ProgramProcess(const XvfbSession& session, const QString& program,
-                               const QStringList& arguments) {
-    process_.setProcessEnvironment(session.environment());
+                               const QStringList& arguments, const QProcessEnvironment& extra) {
+    QProcessEnvironment environment = session.environment();
+    environment.insert(extra);
+    process_.setProcessEnvironment(environment);
     process_.setProcessChannelMode(QProcess::MergedChannels);
     process_.setStandardOutputFile(dir_.filePath("output.log"));
     endWithTestProcess(process_);

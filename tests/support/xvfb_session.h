@@ -70,6 +70,9 @@ class XvfbSession {
     void closeByFrame(WindowId window) const;
     // The sizes of the icons a window offers the desktop (_NET_WM_ICON), as width and height.
     std::vector<std::pair<int, int>> iconSizes(WindowId window) const;
+    // A property of a window as its bytes (8-bit data as text, 32-bit data as host-order
+    // numbers); empty if the window has none.
+    QByteArray property(WindowId window, const char* name) const;
 
     // Real input through the XTEST extension, which programs cannot tell from a keyboard and
     // mouse. Keys are xdotool names such as "Return" or "ctrl+c".
@@ -100,8 +103,9 @@ class XvfbSession {
 // A program started on the session's display, killed with the object if it still runs.
 class ProgramProcess {
   public:
+    // `extra` is added to the session's environment.
     ProgramProcess(const XvfbSession& session, const QString& program,
-                   const QStringList& arguments = {});
+                   const QStringList& arguments = {}, const QProcessEnvironment& extra = {});
     ~ProgramProcess();
     ProgramProcess(const ProgramProcess&) = delete;
     ProgramProcess& operator=(const ProgramProcess&) = delete;
