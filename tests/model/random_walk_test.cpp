@@ -693,6 +693,13 @@ TEST(RandomWalk, TheWindowFollowsTheModelAfterEveryAction) {
     std::cout << "Random walk: seed " << seed << ", " << total
               << " actions (replay with WALK_SEED=" << seed << " WALK_ACTIONS=" << total << ")"
               << std::endl;
+    // The window and the model both take the desktop's locale; a CTest entry names the one it
+    // sets, so that a walk in the wrong one does not pass unnoticed.
+    const std::string decimal = model::desktopNotation().decimal;
+    std::cout << "Numbers in the desktop's notation, decimal separator \"" << decimal << "\""
+              << std::endl;
+    if (const QByteArray expected = qgetenv("WALK_DECIMAL_SEPARATOR"); !expected.isEmpty())
+        ASSERT_EQ(decimal, expected.toStdString()) << "the walk's locale was not taken";
     Generator g(seed);
 
     std::uint64_t walked = 0;
