@@ -40,16 +40,19 @@ std::vector<Character> characters(std::string_view t) {
                     return false;
             return true;
         };
+        // An overlong form (a space in two bytes, say) is no character either.
+        char32_t code = 0xfffd;
+        std::size_t length = 1;
         if (b(0) < 0x80) {
-            out.push_back({b(0), i, 1});
+            code = b(0);
         } else if ((b(0) & 0xe0) == 0xc0 && follows(1)) {
-            out.push_back({char32_t(b(0) & 0x1f) << 6 | (b(1) & 0x3f), i, 2});
+            code = char32_t(b(0) & 0x1f) << 6 | (b(1) & 0x3f);
+            length = code >= 0x80 ? 2 : 1;
         } else if ((b(0) & 0xf0) == 0xe0 && follows(2)) {
-            out.push_back(
-                {char32_t(b(0) & 0x0f) << 12 | char32_t(b(1) & 0x3f) << 6 | (b(2) & 0x3f), i, 3});
-        } else {
-            out.push_back({0xfffd, i, 1});
+            code = char32_t(b(0) & 0x0f) << 12 | char32_t(b(1) & 0x3f) << 6 | (b(2) & 0x3f);
+            length = code >= 0x800 ? 3 : 1;
         }
+        out.push_back({length == 1 && b(0) >= 0x80 ? char32_t{0xfffd} : code, i, length});
         i += out.back().length;
     }
     return out;
