@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Convert: a click on the converter's Convert button, to the result in Text3, against a floor
 // that only sets the same three texts and captions on plain widgets.
+#include "program/routes.h"
 #include "quiet_boxes.h"
 #include "samples.h"
 #include "window/converter.h"
-#include "program/routes.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
         QuietBoxes boxes;
         const std::unique_ptr<runtime::Printer> printer = runtime::makeCupsPrinter();
         runtime::ImmediateExit process;
-        Converter form({boxes, *printer, process});
+        // The samples are written in the C locale's notation, whatever the machine's locale.
+        Converter form({boxes, *printer, process, runtime::NumberNotation{}});
         routeEvents(form, converterRoutes);
         form.Option3.select();
         form.show();

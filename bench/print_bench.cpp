@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Print: a click on the converter's Print button, to the job accepted by a private CUPS server,
 // against a floor that prints the same five lines with QPrinter to the same server.
+#include "program/routes.h"
 #include "quiet_boxes.h"
 #include "samples.h"
 #include "support/private_cups.h"
 #include "window/converter.h"
-#include "program/routes.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
         QuietBoxes boxes;
         const std::unique_ptr<runtime::Printer> printer = runtime::makeCupsPrinter();
         runtime::ImmediateExit process;
-        Converter form({boxes, *printer, process});
+        // The samples are written in the C locale's notation, whatever the machine's locale.
+        Converter form({boxes, *printer, process, runtime::NumberNotation{}});
         routeEvents(form, converterRoutes);
         form.Option3.select();
         form.show();

@@ -52,8 +52,9 @@ void convertSingleValue(Converter& form, const SingleValueMode& mode) {
         form.Label2.setVisible(false);
         form.Text2.setVisible(false);
     }
-    const double x = textToNumber(form.Text1.text());
-    form.Text3.setText(numberToText(checkedResult(mode.formula(x))));
+    const runtime::NumberNotation& notation = form.services().notation;
+    const double x = textToNumber(form.Text1.text(), notation);
+    form.Text3.setText(numberToText(checkedResult(mode.formula(x)), notation));
     form.Label3.setCaption(mode.resultUnit);
 }
 
@@ -62,16 +63,17 @@ void convertPoundsAndOunces(Converter& form) {
     defaultIfEmpty(form.Text2);
     form.Label1.setCaption("Lbs");
     form.Label2.setCaption("Ozs");
-    const double ounces = textToNumber(form.Text2.text());
-    const double pounds = textToNumber(form.Text1.text());
+    const runtime::NumberNotation& notation = form.services().notation;
+    const double ounces = textToNumber(form.Text2.text(), notation);
+    const double pounds = textToNumber(form.Text1.text(), notation);
     const double grams = checkedResult(poundsAndOuncesToGrams(pounds, ounces));
     if (grams < gramsPerKilogram) {
         form.Label3.setCaption("grams");
-        form.Text3.setText(numberToText(grams));
+        form.Text3.setText(numberToText(grams, notation));
     }
     if (grams >= gramsPerKilogram) {
         form.Label3.setCaption("Kilograms");
-        form.Text3.setText(numberToText(grams / gramsPerKilogram));
+        form.Text3.setText(numberToText(grams / gramsPerKilogram, notation));
     }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "runtime/message_box.h"
+#include "runtime/number_text.h"
 #include "runtime/printer.h"
 #include "runtime/program_end.h"
 
@@ -14,6 +15,8 @@ struct Services {
     MessageBoxes& boxes;
     Printer& printer;
     ProcessExit& process;
+    // How numbers are read and written: the user's locale's notation, fixed at start.
+    NumberNotation notation;
 };
 
 // The real services of the desktop program.
@@ -21,12 +24,13 @@ class DesktopServices {
   public:
     // `application` is taken down when a handler ends the program (see ImmediateExit).
     explicit DesktopServices(QCoreApplication* application);
-    Services services() { return {boxes_, *printer_, process_}; }
+    Services services() { return {boxes_, *printer_, process_, notation_}; }
 
   private:
     QtMessageBoxes boxes_;
     std::unique_ptr<Printer> printer_;
     ImmediateExit process_;
+    NumberNotation notation_;
 };
 
 } // namespace runtime

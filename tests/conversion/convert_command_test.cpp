@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "runtime/locale_notation.h"
 #include "support/window_fixture.h"
+
+#include <QLocale>
 
 namespace {
 
@@ -132,4 +135,34 @@ TEST_F(WindowTest, ConvertKeepsConvertingTheSameValueInANewMode) {
     EXPECT_EQ(state(), (ControlState{"12", "0", "3.6576", "", "", "", false, true, 2}));
     click("Command1");
     EXPECT_EQ(form->Text3.text(), "53.6");
+}
+
+namespace {
+
+// The window of a user whose desktop writes numbers the German way.
+class ConvertInGerman : public WindowTest {
+  protected:
+    ConvertInGerman() : WindowTest(nullptr, runtime::notationOf(QLocale("de_DE"))) {}
+};
+
+} // namespace
+
+TEST_F(ConvertInGerman, ReadsAndWritesADecimalCommaAndRefusesAGroupingPoint) {
+    convert("1,5", 4);
+    EXPECT_EQ(state(), (ControlState{"1,5", "0", "0,4572", "Feet", "", "Metres", false, true, 4}));
+
+    selectMode(3);
+    typeInto("Text2", "4,5");
+    convert("2", 3);
+    EXPECT_EQ(form->Text3.text(), "1,022");
+    EXPECT_EQ(form->Label3.caption(), "Kilograms");
+
+    // 1.500 is fifteen hundred to a German reader: refused rather than read as one and a half.
+    boxes.answerOk();
+    typeInto("Text1", "1.500");
+    click("Command1");
+    ASSERT_EQ(boxes.seen().size(), 1u);
+    EXPECT_EQ(boxes.seen()[0].text, "Enter Digits");
+    EXPECT_EQ(state(),
+              (ControlState{"", "4,5", "1,022", "Lbs", "Ozs", "Kilograms", true, true, 3}));
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/control_model.h"
 
+#include <QLocale>
+#include <QRegularExpression>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -10,13 +12,6 @@
 namespace model {
 namespace {
 
-bool blank(char c) {
-    return c == ' ' || c == '\t';
-}
-bool digit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 locale_t cLocale() {
     static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
     return c;
@@ -24,8 +19,8 @@ locale_t cLocale() {
 
 struct Unconvertible {};
 
-double number(const std::string& text) {
-    if (auto value = readNumber(text))
+double number(const std::string& text, const Notation& notation) {
+    if (auto value = readNumber(text, notation))
         return *value;
     throw Unconvertible{};
 }
@@ -65,39 +60,23 @@ void defaultEmpty(std::string& text) {
 
 } // namespace
 
-std::optional<double> readNumber(const std::string& text) {
-    std::size_t begin = 0, end = text.size();
-    while (begin < end && blank(text[begin]))
-        ++begin;
-    while (end > begin && blank(text[end - 1]))
-        --end;
-    const std::string s = text.substr(begin, end - begin);
-
-    std::size_t i = 0;
-    auto skipDigits = [&] {
-        const std::size_t from = i;
-        while (i < s.size() && digit(s[i]))
-            ++i;
-        return i - from;
+std::optional<double> readNumber(const std::string& text, const Notation& notation) {
+    const QString sign = "(" + QRegularExpression::escape(QString::fromStdString(notation.minus)) +
+                         "|-|\u2212|\\+)?";
+    QString point = QRegularExpression::escape(QString::fromStdString(notation.decimal));
+    if (notation.group != ".")
+        point += "|\\.";
+    const QRegularExpression form("^" + sign + "([0-9]*)(?:(?:" + point + ")([0-9]*))?(?:[eE]" +
+                                  sign + "([0-9]+))?$");
+    const QRegularExpressionMatch m = form.match(QString::fromStdString(text).trimmed());
+    if (!m.hasMatch() || m.captured(2).size() + m.captured(3).size() == 0)
+        return std::nullopt;
+    auto minus = [&](int group) {
+        return m.captured(group).isEmpty() || m.captured(group) == "+" ? "" : "-";
     };
-    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-        ++i;
-    std::size_t mantissa = skipDigits();
-    if (i < s.size() && s[i] == '.') {
-        ++i;
-        mantissa += skipDigits();
-    }
-    if (mantissa == 0)
-        return std::nullopt;
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        ++i;
-        if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-            ++i;
-        if (skipDigits() == 0)
-            return std::nullopt;
-    }
-    if (i != s.size())
-        return std::nullopt;
+    std::string s = minus(1) + m.captured(2).toStdString() + "." + m.captured(3).toStdString();
+    if (m.capturedLength(5) > 0)
+        s += "e" + std::string(minus(4)) + m.captured(5).toStdString();
     const double value = strtod_l(s.c_str(), nullptr, cLocale());
     if (std::isfinite(value))
         return value;
@@ -108,17 +87,27 @@ std::optional<double> readNumber(const std::string& text) {
     return std::nullopt;
 }
 
-std::string writeNumber(double value) {
+std::string writeNumber(double value, const Notation& notation) {
     if (value == 0)
         return "0";
     const locale_t previous = uselocale(cLocale());
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.15G", value);
     uselocale(previous);
-    return buffer;
+    std::string text = buffer;
+    if (const std::size_t point = text.find('.'); point != std::string::npos)
+        text.replace(point, 1, notation.decimal);
+    return text;
 }
 
-ControlModel::ControlModel() : state_{"", "", "", "Lbs", "Oz", "Grams", true, true, 0} {}
+Notation desktopNotation() {
+    const QLocale desktop = QLocale::system();
+    return {desktop.decimalPoint().toStdString(), desktop.groupSeparator().toStdString(),
+            desktop.negativeSign().toStdString()};
+}
+
+ControlModel::ControlModel(Notation notation)
+    : notation_(std::move(notation)), state_{"", "", "", "Lbs", "Oz", "Grams", true, true, 0} {}
 
 Outcome ControlModel::load() {
     Outcome outcome;
@@ -162,15 +151,15 @@ Outcome ControlModel::convert() {
             defaultEmpty(s.text2);
             s.label1 = "Lbs";
             s.label2 = "Ozs";
-            const double ounces = number(s.text2);
-            const double pounds = number(s.text1);
+            const double ounces = number(s.text2, notation_);
+            const double pounds = number(s.text1, notation_);
             const double grams = finite(((pounds * 16) + ounces) * 28);
             if (grams < 1000) {
                 s.label3 = "grams";
-                s.text3 = writeNumber(grams);
+                s.text3 = writeNumber(grams, notation_);
             } else {
                 s.label3 = "Kilograms";
-                s.text3 = writeNumber(grams / 1000);
+                s.text3 = writeNumber(grams / 1000, notation_);
             }
         } else if (s.mode != 0) {
             const SingleValueMode& m = singleValueModes[s.mode];
@@ -185,7 +174,7 @@ Outcome ControlModel::convert() {
                 s.label2Visible = false;
                 s.text2Visible = false;
             }
-            s.text3 = writeNumber(finite(m.formula(number(s.text1))));
+            s.text3 = writeNumber(finite(m.formula(number(s.text1, notation_))), notation_);
             s.label3 = m.resultUnit;
         }
     } catch (const Unconvertible&) {

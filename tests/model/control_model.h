@@ -37,17 +37,26 @@ struct Outcome {
     bool programEnded = false;
 };
 
-// Text to number: optional blanks (space, tab) around [sign] digits [. digits] [(e|E) [sign]
-// digits] with at least one digit before or after the point, finite as a double; nothing
-// otherwise.
-std::optional<double> readNumber(const std::string& text);
-// Number to text: "%.15G" in the C locale, negative zero as "0".
-std::string writeNumber(double value);
+// The marks a locale writes numbers with; the C locale's unless told.
+struct Notation {
+    std::string decimal = ".", group = ",", minus = "-";
+};
+// The desktop's numeric locale, as Qt finds it.
+Notation desktopNotation();
+
+// Text to number: optional white space (Unicode's) around [sign] digits [point digits] [(e|E)
+// [sign] digits] with at least one digit before or after the point, finite as a double; nothing
+// otherwise. A sign is +, -, U+2212 or the locale's minus; a point is the locale's decimal
+// separator, or "." unless the locale groups digits with it.
+std::optional<double> readNumber(const std::string& text, const Notation& notation = {});
+// Number to text: "%.15G" in the C locale with the locale's decimal separator, negative zero as
+// "0".
+std::string writeNumber(double value, const Notation& notation = {});
 
 class ControlModel {
   public:
     // The window as created: empty boxes, the first captions, everything visible, no mode.
-    ControlModel();
+    explicit ControlModel(Notation notation = {});
 
     const ControlState& state() const { return state_; }
 
@@ -67,6 +76,7 @@ class ControlModel {
     Outcome exitButton(bool answerYes);
 
   private:
+    Notation notation_;
     ControlState state_;
 };
 

@@ -94,4 +94,27 @@ TEST(ControlModel, PrintsTheModeLineOfTheSelectedMode) {
     EXPECT_EQ(refused.boxes.at(0).kind, BoxKind::OkExclamation);
 }
 
+TEST(ControlModel, ReadsAndWritesInTheLocalesNotation) {
+    const model::Notation german{",", ".", "-"}, swedish{",", "\u00a0", "\u2212"};
+    // clang-format off
+    const std::pair<model::Notation, Reading> readings[] = {
+        {{}, {"12\n", 12}},         {{}, {"\u00a012\u2009", 12}}, {{}, {"\u221240", -40}},
+        {{}, {"\r\n-3\t", -3}},      {{}, {"\u200b12", {}}},         {{}, {"1\u00a02", {}}},
+        {german, {"1,5", 1.5}},    {german, {"1.5", {}}},         {german, {"1.500", {}}},
+        {german, {"-1,5e3", -1500}}, {german, {"1,5,0", {}}},     {swedish, {"1.5", 1.5}},
+        {swedish, {"\u22121,5", -1.5}}, {swedish, {"1\u00a0500", {}}}, {swedish, {"1e\u22122", 0.01}},
+    };
+    // clang-format on
+    for (const auto& [notation, r] : readings)
+        EXPECT_EQ(model::readNumber(r.text, notation), r.value) << '"' << r.text << '"';
+    EXPECT_EQ(model::writeNumber(-160.0 / 9, german), "-17,7777777777778");
+    EXPECT_EQ(model::writeNumber(3.048e19, german), "3,048E+19");
+
+    ControlModel m(german);
+    m.select(4);
+    m.setText(1, "1,5");
+    m.convert();
+    EXPECT_EQ(m.state().text3, "0,4572");
+}
+
 } // namespace

@@ -12,18 +12,21 @@
 
 #include "lifetime/startup.h"
 #include "model/control_model.h"
+#include "program/routes.h"
+#include "runtime/locale_notation.h"
 #include "support/modal_boxes.h"
 #include "support/recording_services.h"
 #include "support/window_fixture.h"
-#include "program/routes.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -156,18 +159,24 @@ class Generator {
 
     // Mostly near-numbers: the grammar of a plain decimal with the odd part missing or doubled.
     std::string numberish() {
-        static const char* const signs[] = {"", "", "", "-", "+", "--", "+-"};
+        static const char* const signs[] = {"", "", "", "-", "+", "--", "+-", "\u2212"};
         std::string s = pick(signs) + digits(6);
-        if (oneIn(2))
-            s += (oneIn(12) ? ".." : ".") + digits(5);
+        if (oneIn(2)) {
+            static const char* const points[] = {".", ".", ",", ",", "..", ",,", ".,"};
+            s += pick(points) + digits(5);
+        }
         if (oneIn(4)) {
-            static const char* const marks[] = {"e", "E", "e+", "E-", "e-", "d"};
+            static const char* const marks[] = {"e", "E", "e+", "E-", "e-", "d", "e\u2212"};
             s += pick(marks) + digits(oneIn(20) ? 4 : 3);
         }
         if (oneIn(6))
-            s = std::string(below(3), ' ') + s + std::string(below(3), ' ');
-        if (oneIn(15))
-            s.insert(below(static_cast<unsigned>(s.size()) + 1), 1, stray());
+            s = blanks() + s + blanks();
+        if (oneIn(15)) {
+            std::size_t at = below(static_cast<unsigned>(s.size()) + 1);
+            while (at < s.size() && (s[at] & 0xC0) == 0x80) // not inside a UTF-8 sequence
+                ++at;
+            s.insert(at, 1, stray());
+        }
         return s;
     }
 
@@ -203,6 +212,16 @@ class Generator {
     }
 
   private:
+    // What a paste may carry around a number: blanks, tabs, line breaks, no-break and thin
+    // spaces.
+    std::string blanks() {
+        static const char* const spaces[] = {" ",    " ",      "\t",     "\n",
+                                             "\r\n", "\u00a0", "\u2009", "\u202f"};
+        std::string s;
+        for (unsigned n = below(3); n > 0; --n)
+            s += pick(spaces);
+        return s;
+    }
     static constexpr std::string_view strays = "abcxyzE.,+- <>&;/'\"0123456789";
     char stray() { return strays[below(static_cast<unsigned>(strays.size()))]; }
     // clang-format off
@@ -312,8 +331,9 @@ QStringList tabCycle(bool text2Visible) {
 class Rig {
   public:
     Rig()
-        : walkBoxes_(qtBoxes_),
-          form_(std::make_unique<Converter>(runtime::Services{walkBoxes_, printer_, exits_})) {
+        : walkBoxes_(qtBoxes_), form_(std::make_unique<Converter>(runtime::Services{
+                                    walkBoxes_, printer_, exits_, runtime::userNotation()})),
+          model_(model::desktopNotation()) {
         routeEvents(*form_, converterRoutes);
         form_->show();
         QApplication::setActiveWindow(form_.get());
@@ -502,6 +522,12 @@ class Rig {
                 QTest::keyClick(&edit, Qt::Key_Delete);
         }
         const QString text = QString::fromStdString(a.text);
+        // A tab or a line break comes with a paste: pressed as a key it types nothing.
+        if (std::any_of(text.begin(), text.end(), [](QChar c) { return !c.isPrint(); })) {
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+            return;
+        }
         if (!a.keyByKey) {
             if (!text.isEmpty())
                 QTest::sendKeyEvent(QTest::Click, &edit, Qt::Key_unknown, text, Qt::NoModifier);
@@ -667,6 +693,13 @@ TEST(RandomWalk, TheWindowFollowsTheModelAfterEveryAction) {
     std::cout << "Random walk: seed " << seed << ", " << total
               << " actions (replay with WALK_SEED=" << seed << " WALK_ACTIONS=" << total << ")"
               << std::endl;
+    // The window and the model both take the desktop's locale; a CTest entry names the one it
+    // sets, so that a walk in the wrong one does not pass unnoticed.
+    const std::string decimal = model::desktopNotation().decimal;
+    std::cout << "Numbers in the desktop's notation, decimal separator \"" << decimal << "\""
+              << std::endl;
+    if (const QByteArray expected = qgetenv("WALK_DECIMAL_SEPARATOR"); !expected.isEmpty())
+        ASSERT_EQ(decimal, expected.toStdString()) << "the walk's locale was not taken";
     Generator g(seed);
 
     std::uint64_t walked = 0;

@@ -1,19 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "runtime/locale_notation.h"
 #include "runtime/number_text.h"
 #include "runtime/runtime_error.h"
 
+#include <QLocale>
 #include <clocale>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
 #include <string>
+#include <vector>
 
 using runtime::checkedResult;
+using runtime::NumberNotation;
 using runtime::numberToText;
 using runtime::RuntimeError;
 using runtime::textToNumber;
 
 namespace {
+
+const NumberNotation cNotation;
 
 struct Reading {
     const char* text;
@@ -62,14 +68,15 @@ const Writing writings[] = {
 };
 // clang-format on
 
-// Runs every case of the number tables; used under more than one process locale.
+// Runs every case of the number tables in the C locale's notation; used under more than one
+// process locale.
 void checkNumberTables() {
     for (const Reading& r : readings)
-        EXPECT_EQ(textToNumber(r.text), r.value) << '"' << r.text << '"';
+        EXPECT_EQ(textToNumber(r.text, cNotation), r.value) << '"' << r.text << '"';
     for (const char* text : refusals)
-        EXPECT_THROW(textToNumber(text), RuntimeError) << '"' << text << '"';
+        EXPECT_THROW(textToNumber(text, cNotation), RuntimeError) << '"' << text << '"';
     for (const Writing& w : writings)
-        EXPECT_EQ(numberToText(w.value), w.text) << w.value;
+        EXPECT_EQ(numberToText(w.value, cNotation), w.text) << w.value;
 }
 
 } // namespace
@@ -89,7 +96,9 @@ TEST(NumberText, IgnoresALocaleWithADecimalComma) {
 
 TEST(NumberText, WrittenNumbersReadBackToFifteenDigits) {
     for (double value : {1.0 / 3, -2.0 / 7, 6.02214076e23, 1.602176634e-19, 123456.789012345})
-        EXPECT_NEAR(textToNumber(numberToText(value)), value, std::abs(value) * 1e-14) << value;
+        EXPECT_NEAR(textToNumber(numberToText(value, cNotation), cNotation), value,
+                    std::abs(value) * 1e-14)
+            << value;
 }
 
 TEST(NumberText, FloatingPointCheckRefusesOnlyInfinityAndNotANumber) {
@@ -99,4 +108,117 @@ TEST(NumberText, FloatingPointCheckRefusesOnlyInfinityAndNotANumber) {
     EXPECT_THROW(checkedResult(std::numeric_limits<double>::quiet_NaN()), RuntimeError);
     EXPECT_EQ(checkedResult(1e-320), 1e-320); // underflow is no fault
     EXPECT_EQ(checkedResult(-5), -5);
+}
+
+namespace {
+
+// How a number is read and written in one locale, as a user of it would type and expect it.
+struct LocaleCases {
+    const char* locale;
+    std::vector<Reading> readings;
+    std::vector<std::string> refusals;
+    std::vector<Writing> writings;
+};
+
+// In every locale: white space of any kind around the number, as a paste brings it, and the
+// minus sign U+2212; refused alike everywhere: what is no number in any notation.
+// clang-format off
+const std::vector<Reading> everywhereReadings = {
+    {"212", 212},          {"+7", 7},           {"-40", -40},          {"1e3", 1000},
+    {"12\n", 12},          {"\t12", 12},        {"\u00a012", 12},      {"12\u2009", 12},
+    {"\u221240", -40},     {"\r\n 7 \u202f", 7}, {"\u3000-3\u2028", -3}, {"\u2212" "0", 0},
+};
+const std::vector<std::string> everywhereRefusals = {
+    "", "\n", "\u00a0", "abc", "12a", "1 2", "1\u00a02", "\u200b12", "0x1A", "inf", "nan", "1e999",
+    "\u0663", "\uff11\uff12", "--1", "\u2212-1", "-\u22121", "e5", "1e", "+", "\u2212",
+};
+
+const LocaleCases localeCases[] = {
+    {"C",
+     {{"1.5", 1.5}, {"-2.5e3", -2500}, {".5", 0.5}},
+     {"1,5", "1,500", "1,500.25", "1.5.0", "1.5,0"},
+     {{0.4572, "0.4572"}, {-160.0 / 9, "-17.7777777777778"}, {1234567.5, "1234567.5"}, {3.048e19, "3.048E+19"}}},
+    // An unknown locale is the C locale.
+    {"xx_YY",
+     {{"1.5", 1.5}, {"-2.5e3", -2500}},
+     {"1,5", "1,500"},
+     {{0.4572, "0.4572"}, {3.048e19, "3.048E+19"}}},
+    {"en_US",
+     {{"1.5", 1.5}, {"1500", 1500}, {"-0.25", -0.25}},
+     {"1,500", "1,5", "1,500.25", "1.5.0"},
+     {{0.4572, "0.4572"}, {1500, "1500"}, {1234567.5, "1234567.5"}}},
+    // The point groups digits here, so it is no decimal separator.
+    {"de_DE",
+     {{"1,5", 1.5}, {",5", 0.5}, {"5,", 5}, {"-1,5e3", -1500}, {"1500", 1500}},
+     {"1.500", "1.5", "1.500,5", "1,5,0", "1,,5", "1,5.0", ".5"},
+     {{0.4572, "0,4572"}, {-160.0 / 9, "-17,7777777777778"}, {3.048e19, "3,048E+19"}, {1e-5, "1E-05"},
+      {1234567.5, "1234567,5"}, {1.008, "1,008"}}},
+    // Grouping is a narrow no-break space; the point is free to be a decimal separator.
+    {"fr_FR",
+     {{"1,5", 1.5}, {"1.5", 1.5}, {"-0,25", -0.25}, {"1,5\u202f", 1.5}},
+     {"1\u202f500", "1 500", "1\u00a0500", "1,5.0", "1.5,0", "1,,5", "1\u202f500,5"},
+     {{0.4572, "0,4572"}, {1234567.5, "1234567,5"}}},
+    // A decimal point, grouping by an apostrophe.
+    {"de_CH",
+     {{"1.5", 1.5}, {"-0.25", -0.25}},
+     {"1,5", "1'500", "1\u2019500", "1.5.0", "1'500.5"},
+     {{0.4572, "0.4572"}, {1234567.5, "1234567.5"}}},
+    // The minus sign is U+2212; grouping is a no-break space.
+    {"sv_SE",
+     {{"1,5", 1.5}, {"1.5", 1.5}, {"\u22121,5", -1.5}, {"-1,5", -1.5}, {"1e\u22122", 0.01}},
+     {"1\u00a0500", "1 500", "1,5,0", "\u2212\u22121", "1,5.0"},
+     {{0.4572, "0,4572"}, {-160.0 / 9, "-17,7777777777778"}, {3.048e19, "3,048E+19"}}},
+};
+// clang-format on
+
+// The number a text reads as, or not-a-number where it is refused.
+double readOrNan(const std::string& text, const NumberNotation& notation) {
+    try {
+        return textToNumber(text, notation);
+    } catch (const RuntimeError&) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+}
+
+} // namespace
+
+TEST(NumberText, FollowsTheLocalesNotation) {
+    for (const LocaleCases& l : localeCases) {
+        const NumberNotation notation = runtime::notationOf(QLocale(l.locale));
+        std::vector<Reading> all = everywhereReadings;
+        all.insert(all.end(), l.readings.begin(), l.readings.end());
+        for (const Reading& r : all)
+            EXPECT_EQ(readOrNan(r.text, notation), r.value) << l.locale << ": \"" << r.text << '"';
+        std::vector<std::string> refused = everywhereRefusals;
+        refused.insert(refused.end(), l.refusals.begin(), l.refusals.end());
+        for (const std::string& text : refused)
+            EXPECT_THROW(textToNumber(text, notation), RuntimeError)
+                << l.locale << ": \"" << text << '"';
+        for (const Writing& w : l.writings)
+            EXPECT_EQ(numberToText(w.value, notation), w.text) << l.locale << ": " << w.value;
+    }
+}
+
+TEST(NumberText, WrittenResultsReadBackToTheSameTextInEveryLocale) {
+    const double values[] = {1.0 / 3,
+                             -2.0 / 7,
+                             6.02214076e23,
+                             1.602176634e-19,
+                             0.4572,
+                             1e15,
+                             -160.0 / 9,
+                             123456.789012345,
+                             1.008e-5,
+                             4.9406564584124654e-324,
+                             1.7976931348623157e308};
+    for (const LocaleCases& l : localeCases) {
+        const NumberNotation notation = runtime::notationOf(QLocale(l.locale));
+        for (double value : values) {
+            const std::string text = numberToText(value, notation);
+            double back = 0;
+            ASSERT_NO_THROW(back = textToNumber(text, notation)) << l.locale << ": " << text;
+            EXPECT_EQ(numberToText(back, notation), text) << l.locale;
+            EXPECT_NEAR(back, value, std::abs(value) * 1e-14) << l.locale << ": " << text;
+        }
+    }
 }

@@ -17,9 +17,9 @@ void PrintTo(const ControlState& s, std::ostream* os) {
         << ", Label3 \"" << s.label3 << "\", mode " << s.mode << "}";
 }
 
-WindowTest::WindowTest(runtime::Printer* printer)
-    : form(std::make_unique<Converter>(
-          runtime::Services{qtBoxes, printer ? *printer : recordingPrinter, exits})) {
+WindowTest::WindowTest(runtime::Printer* printer, runtime::NumberNotation notation)
+    : form(std::make_unique<Converter>(runtime::Services{
+          qtBoxes, printer ? *printer : recordingPrinter, exits, std::move(notation)})) {
     routeEvents(*form, converterRoutes);
 }
 

@@ -24,10 +24,11 @@ struct ControlState {
 void PrintTo(const ControlState& state, std::ostream* os);
 
 // A real Converter window on the offscreen platform with real message boxes, answered through
-// `boxes`. The printer and the end of the process are recorded unless a test swaps them.
+// `boxes`. The printer and the end of the process are recorded unless a test swaps them; numbers
+// are in the C locale's notation unless a test gives another.
 class WindowTest : public ::testing::Test {
   protected:
-    explicit WindowTest(runtime::Printer* printer = nullptr);
+    explicit WindowTest(runtime::Printer* printer = nullptr, runtime::NumberNotation notation = {});
     void SetUp() override { form->show(); }
     void TearDown() override;
 

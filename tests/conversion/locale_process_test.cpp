@@ -1,0 +1,229 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The real converter program on a private X server, started in the user's locale: numbers are
+// typed, pasted, shown and printed in its notation. It prints to a private CUPS server.
+
+#include "support/private_cups.h"
+#include "support/xvfb_session.h"
+
+#include <QProcess>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace xsession;
+
+namespace {
+
+const std::string greetingTitle = "Converter";
+const std::string mainWindowTitle = " ";
+constexpr int clientHeight = 286; // the menu bar sits above the client area
+
+// Where controls sit in the client area, in pixels.
+constexpr Rect Text1{5, 45, 69, 16};
+constexpr Rect Text3{5, 90, 69, 16};
+constexpr Rect Command1{90, 90, 64, 16};  // Convert
+constexpr Rect Command4{90, 120, 64, 16}; // Print
+constexpr Rect Option2{0, 208, 137, 13};  // Celsius to Fahrenheight
+constexpr Rect Option4{152, 184, 89, 13}; // Feet to Metres
+
+// The locale variables of the program's environment, as a desktop session sets them.
+struct Locale {
+    std::optional<QByteArray> lang, lcNumeric;
+};
+
+// Holds text on the CLIPBOARD the way a spreadsheet or a web browser offers a copied cell, until
+// another program takes the selection or the object goes.
+class ClipboardOwner {
+  public:
+    ClipboardOwner(const XvfbSession& screen, const QString& text) {
+        xclip_.setProcessEnvironment(screen.environment());
+        testprocess::endWithTestProcess(xclip_);
+        // -quiet keeps xclip in the foreground, so that it ends with this object.
+        xclip_.start(testprocess::findTool("xclip", "xclip"),
+                     {"-quiet", "-selection", "clipboard", "-i"});
+        if (!xclip_.waitForStarted(static_cast<int>(testprocess::toolTimeout.count())))
+            throw std::runtime_error("cannot start xclip");
+        xclip_.write(text.toUtf8());
+        // Nothing runs this process's event loop: the text goes out here.
+        xclip_.waitForBytesWritten(static_cast<int>(testprocess::toolTimeout.count()));
+        xclip_.closeWriteChannel();
+        const std::string held = screen.waitForClipboard(text);
+        if (held != text.toStdString()) {
+            stop();
+            throw std::runtime_error("the clipboard holds \"" + held + "\", not what xclip took");
+        }
+    }
+    ~ClipboardOwner() { stop(); }
+
+  private:
+    void stop() {
+        xclip_.kill();
+        xclip_.waitForFinished(static_cast<int>(testprocess::toolTimeout.count()));
+    }
+
+    QProcess xclip_;
+};
+
+class LocaleProcessTest : public ::testing::Test {
+  protected:
+    // Starts the program in the locale and answers both greetings with Enter, up to its main
+    // window. Only the program's environment carries the locale.
+    void startToMainWindow(const Locale& locale) {
+        const QByteArray names[] = {"LC_ALL", "LC_NUMERIC", "LANG"};
+        const std::optional<QByteArray> values[] = {std::nullopt, locale.lcNumeric, locale.lang};
+        std::vector<std::optional<QByteArray>> previous;
+        for (std::size_t i = 0; i < 3; ++i) {
+            previous.push_back(qEnvironmentVariableIsSet(names[i]) ? qgetenv(names[i])
+                                                                   : std::optional<QByteArray>{});
+            values[i] ? qputenv(names[i], *values[i]) : qunsetenv(names[i]);
+        }
+        program.emplace(screen, qEnvironmentVariable("CONVERTER_UNDER_TEST", CONVERTER_BINARY));
+        for (std::size_t i = 0; i < 3; ++i)
+            previous[i] ? qputenv(names[i], *previous[i]) : qunsetenv(names[i]);
+
+        std::optional<WindowId> shown;
+        for (int greeting = 0; greeting < 2; ++greeting) {
+            const TopLevel box = screen.waitForWindow(greetingTitle, shown);
+            screen.focus(box.id);
+            screen.key("Return");
+            shown = box.id;
+        }
+        mainWindow = screen.waitForWindow(mainWindowTitle);
+        screen.focus(mainWindow.id);
+    }
+
+    void click(const Rect& control) {
+        const Rect& window = mainWindow.geometry;
+        screen.click(window.x + control.x + control.width / 2,
+                     window.y + (window.height - clientHeight) + control.y + control.height / 2);
+    }
+
+    void typeInText1(const QString& text) {
+        click(Text1);
+        screen.key("ctrl+a BackSpace");
+        screen.type(text);
+    }
+
+    // The result as a user copies it out of Text3.
+    std::string copiedResult(const QString& expected) {
+        click(Text3);
+        screen.key("ctrl+a ctrl+c");
+        return screen.waitForClipboard(expected);
+    }
+
+    void TearDown() override {
+        if (HasFailure() && program)
+            std::cerr << "The program " << (program->running() ? "still ran" : "had ended")
+                      << "; its output:\n"
+                      << program->output() << "\nThe print server's log:\n"
+                      << cups.log();
+    }
+
+    cupstest::PrivateCups cups; // this process, and so the program, prints to it
+    XvfbSession screen;         // the program dies before its display
+    std::optional<ProgramProcess> program;
+    TopLevel mainWindow;
+};
+
+// What a user of the locale types, what the program shows and prints, and what it refuses.
+struct LocaleRun {
+    const char* name;
+    Locale locale;
+    const char* typed;
+    const char* result;
+    const char* reportLine;
+    const char* refused; // a number in another notation
+};
+
+void PrintTo(const LocaleRun& run, std::ostream* os) {
+    *os << run.name;
+}
+
+// clang-format off
+const LocaleRun runs[] = {
+    {"German", {"de_DE.UTF-8", {}}, "1,5", "0,4572", "1,5 Feet Is Converted Into0,4572 Metres", "1.5"},
+    {"C", {"C", {}}, "1.5", "0.4572", "1.5 Feet Is Converted Into0.4572 Metres", "1,5"},
+    {"NoLocaleSet", {{}, {}}, "1.5", "0.4572", "1.5 Feet Is Converted Into0.4572 Metres", "1,5"},
+    // Numbers follow LC_NUMERIC where it differs from LANG.
+    {"SwedishNumbersInEnglish", {"en_US.UTF-8", "sv_SE.UTF-8"}, "1,5", "0,4572", "1,5 Feet Is Converted Into0,4572 Metres", "1,5,0"},
+};
+// clang-format on
+
+class ConvertInLocale : public LocaleProcessTest,
+                        public ::testing::WithParamInterface<LocaleRun> {};
+
+} // namespace
+
+TEST_P(ConvertInLocale, ShowsAndPrintsTheLocalesNotation) {
+    const LocaleRun& run = GetParam();
+    startToMainWindow(run.locale);
+    click(Option4);
+    typeInText1(run.typed);
+    click(Command1);
+    EXPECT_EQ(copiedResult(run.result), run.result) << screen.describeScreen();
+
+    click(Command4);
+    const std::vector<std::string> jobs = cups.waitForJobTexts(1);
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(cupstest::printedLines(jobs[0]),
+              (std::vector<std::string>{"Conversion Report", "Drovanek", run.reportLine}));
+
+    typeInText1(run.refused);
+    click(Command1);
+    const TopLevel error = screen.waitForWindow("ERROR");
+    screen.focus(error.id);
+    screen.key("Return");
+    screen.waitUntilGone(error.id);
+
+    screen.closeByFrame(mainWindow.id);
+    EXPECT_EQ(program->waitForExit(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, ConvertInLocale, ::testing::ValuesIn(runs),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+// A value copied from a spreadsheet cell, a terminal line or a web page, and what it converts to.
+struct Paste {
+    const char* copied;
+    const Rect* mode;
+    const char* result;
+};
+
+// clang-format off
+const Paste pastes[] = {
+    {"12\n", &Option4, "3.6576"},           // a spreadsheet cell
+    {"12\r\n", &Option4, "3.6576"},         // one from Windows
+    {"\t12", &Option4, "3.6576"},           // a terminal's column
+    {"\u00a012\u00a0", &Option4, "3.6576"}, // a web page's no-break spaces
+    {"12\u2009", &Option4, "3.6576"},       // a thin space
+    {"\u221240", &Option2, "-40"},          // an encyclopaedia's minus sign
+    {" \u22124.5e1\n", &Option2, "-49"},
+};
+// clang-format on
+
+} // namespace
+
+TEST_F(LocaleProcessTest, PastedNumbersReadWithTheWhiteSpaceAroundThemAndAnyMinusSign) {
+    startToMainWindow({"C", {}});
+    for (const Paste& paste : pastes) {
+        const QString copied = QString::fromUtf8(paste.copied);
+        SCOPED_TRACE(copied.toStdString());
+        click(*paste.mode);
+        const ClipboardOwner clipboard(screen, copied);
+        click(Text1);
+        screen.key("ctrl+a ctrl+v");
+        click(Command1);
+        EXPECT_EQ(copiedResult(paste.result), paste.result) << screen.describeScreen();
+        ASSERT_FALSE(screen.viewableWindow("ERROR")) << "the paste was refused";
+        // The program owns the clipboard now: Text1 holds the paste as it came.
+        click(Text1);
+        screen.key("ctrl+a ctrl+c");
+        EXPECT_EQ(screen.waitForClipboard(copied), copied.toStdString());
+    }
+    screen.closeByFrame(mainWindow.id);
+    EXPECT_EQ(program->waitForExit(), 0);
+}
