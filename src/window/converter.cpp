@@ -73,10 +73,15 @@ QWidget* buildClientArea(QMainWindow& window) {
     for (const ControlSpec& spec : controlTable) {
         QWidget* control = makeControl(spec, client);
         control->setObjectName(toQt(spec.name));
-        control->setAccessibleName(toQt(spec.accessibleName));
+        if (!spec.accessibleName.empty())
+            control->setAccessibleName(toQt(spec.accessibleName));
         control->setGeometry(px(spec.left), px(spec.top), px(spec.width), px(spec.height));
         byTabIndex[spec.tabIndex] = control;
     }
+    // A screen reader finds each box's unit through its label, whatever the caption is now.
+    for (const UnitLabel& unit : unitLabels)
+        client->findChild<QLabel*>(toQt(unit.label))
+            ->setBuddy(client->findChild<QWidget*>(toQt(unit.textBox)));
     QWidget* previous = nullptr;
     for (const auto& [index, control] : byTabIndex) {
         if (control->focusPolicy() == Qt::NoFocus)

@@ -12,10 +12,10 @@
 
 #include "lifetime/startup.h"
 #include "model/control_model.h"
+#include "program/routes.h"
 #include "support/modal_boxes.h"
 #include "support/recording_services.h"
 #include "support/window_fixture.h"
-#include "program/routes.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -525,6 +525,7 @@ class Rig {
         }
         auto& action = form_->control<QAction>(item);
         QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(&action).center());
+        QCoreApplication::sendPostedEvents(); // the item's handler runs from the event loop
     }
 
     // One press of Tab; tells where the focus went wrong.
