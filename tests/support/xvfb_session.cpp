@@ -312,8 +312,12 @@ std::string XvfbSession::waitForClipboard(const QString& expected, Timeout timeo
 }
 
 ProgramProcess::ProgramProcess(const XvfbSession& session, const QString& program,
+                               const QStringList& arguments)
+    : ProgramProcess(session.environment(), program, arguments) {}
+
+ProgramProcess::ProgramProcess(const QProcessEnvironment& environment, const QString& program,
                                const QStringList& arguments) {
-    process_.setProcessEnvironment(session.environment());
+    process_.setProcessEnvironment(environment);
     process_.setProcessChannelMode(QProcess::MergedChannels);
     process_.setStandardOutputFile(dir_.filePath("output.log"));
     endWithTestProcess(process_);
