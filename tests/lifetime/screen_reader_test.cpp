@@ -3,156 +3,32 @@
 // D-Bus session bus with its own accessibility bus and registry, the program on a private X
 // server. Everything is read, chosen and typed only through AT-SPI.
 
-#include "support/private_cups.h"
-#include "support/screen_reader.h"
+#include "support/screen_reader_fixture.h"
 #include "support/xvfb_session.h"
 
 #include <gtest/gtest.h>
-#include <iostream>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-using a11y::Node;
+using namespace a11y;
 
 namespace {
 
-constexpr testprocess::Timeout patience{15000};
-// An action call answers at once; a handler that waited on a box inside it would not.
-constexpr testprocess::Timeout atOnce{2000};
+constexpr Timeout patience = readerPatience;
 
-// One bus, registry and screen reader for the whole test program, as libatspi connects a
-// process once.
-struct Desktop {
-    a11y::AccessibilityBus bus;
-    a11y::ScreenReader reader{bus};
-};
-std::optional<Desktop> desktop;
-
-class DesktopEnvironment : public ::testing::Environment {
-  public:
-    void SetUp() override { desktop.emplace(); }
-    void TearDown() override { desktop.reset(); }
-};
-const auto* const registered = ::testing::AddGlobalTestEnvironment(new DesktopEnvironment);
-
-a11y::ScreenReader& reader() {
-    return desktop->reader;
-}
-
-std::string describe(const std::optional<Node>& node) {
-    return node ? node->describe() : "<no application>\n";
-}
-
-// What a screen reader reads of a message box: its role, title, prompt and buttons.
-struct BoxSeen {
-    std::string role, title;
-    std::vector<std::string> labels, buttons;
-};
-
-class ScreenReaderTest : public ::testing::Test {
+class ScreenReaderTest : public ProgramOnBus {
   protected:
-    void start() {
-        QProcessEnvironment environment = screen.environment();
-        desktop->bus.addTo(environment);
-        program.emplace(environment,
-                        qEnvironmentVariable("CONVERTER_UNDER_TEST", CONVERTER_BINARY));
-        app = reader().waitForApplication(program->pid(), patience);
-    }
+    QProcessEnvironment display() const override { return screen.environment(); }
 
-    // The box titled so, once it shows.
-    Node waitForBox(const std::string& title) {
-        std::optional<Node> box;
-        const bool shown = reader().waitFor(patience, [&] {
-            for (const Node& window : app->children())
-                if ((window.role() == "alert" || window.role() == "dialog") &&
-                    window.name() == title && window.is("showing"))
-                    return (box = window).has_value();
-            return false;
-        });
-        if (!shown)
-            throw std::runtime_error("no box titled \"" + title + "\" showed; the program held:\n" +
-                                     describe(app));
-        return *box;
-    }
-
-    BoxSeen read(const Node& box) {
-        BoxSeen seen{box.role(), box.name(), {}, {}};
-        for (const Node& label : box.findAll("label"))
-            if (label.is("showing")) // a box without an icon keeps its empty icon label hidden
-                seen.labels.push_back(label.name());
-        for (const Node& button : box.findAll("push button"))
-            seen.buttons.push_back(button.name());
-        return seen;
-    }
-
-    void press(const Node& box, const std::string& button) {
-        const std::optional<Node> found = box.find("push button", button);
-        ASSERT_TRUE(found) << "no button " << button << " in\n" << box.describe();
-        found->act("Press", atOnce);
-    }
-
-    std::optional<Node> mainWindow() {
-        for (const Node& window : app->children())
-            if (window.role() == "frame" && window.is("showing"))
-                return window;
-        return std::nullopt;
-    }
-
-    // Answers both greetings with OK and waits for the window.
-    Node startToMainWindow() {
-        start();
-        for (const char* greeting : {"This Conversion Program belongs to Drovanek, who stole it "
-                                     "off Quillane!!",
-                                     "Please Select a Converter"}) {
-            const Node box = waitForBox("Converter");
-            if (read(box).labels != std::vector<std::string>{greeting})
-                throw std::runtime_error("expected the greeting \"" + std::string(greeting) +
-                                         "\", the program held:\n" + describe(app));
-            press(box, "OK");
-            reader().waitFor(patience, [&] { return !box.is("showing"); });
-        }
-        std::optional<Node> window;
-        if (!reader().waitFor(patience, [&] { return (window = mainWindow()).has_value(); }))
-            throw std::runtime_error("the window never showed; the program held:\n" +
-                                     describe(app));
-        return *window;
-    }
-
-    Node control(const Node& window, const std::string& role, const std::string& name) {
-        const std::optional<Node> found = window.find(role, name);
-        if (!found)
-            throw std::runtime_error("no " + role + " \"" + name + "\" in the window:\n" +
-                                     window.describe());
-        return *found;
-    }
-
-    // Waits until `node` reads `expected` through `read`; returns what it last read.
-    template <typename Read> std::string waitToRead(const std::string& expected, Read read) {
-        std::string now;
-        reader().waitFor(patience, [&] { return (now = read()) == expected; });
-        return now;
-    }
-
-    void TearDown() override {
-        if (HasFailure() && program)
-            std::cerr << "The program " << (program->running() ? "still ran" : "had ended")
-                      << "; it held:\n"
-                      << describe(app) << "its output:\n"
-                      << program->output();
-    }
-
-    cupstest::PrivateCups cups;   // the default printer the program prints to
-    xsession::XvfbSession screen; // gone after the program
-    std::optional<xsession::ProgramProcess> program;
-    std::optional<Node> app;
+    xsession::XvfbSession screen;
 };
 
 TEST_F(ScreenReaderTest, GreetingsAreAlertsReadAndAnsweredInTurnBeforeTheWindow) {
     start();
     const Node first = waitForBox("Converter");
-    EXPECT_FALSE(mainWindow()) << describe(app);
+    EXPECT_FALSE(mainWindow()) << describe();
     const BoxSeen firstSeen = read(first);
     EXPECT_EQ(firstSeen.role, "alert");
     EXPECT_EQ(firstSeen.labels,
@@ -163,15 +39,14 @@ TEST_F(ScreenReaderTest, GreetingsAreAlertsReadAndAnsweredInTurnBeforeTheWindow)
 
     ASSERT_TRUE(reader().waitFor(patience, [&] { return !first.is("showing"); }));
     const Node second = waitForBox("Converter");
-    EXPECT_FALSE(mainWindow()) << describe(app);
+    EXPECT_FALSE(mainWindow()) << describe();
     const BoxSeen secondSeen = read(second);
     EXPECT_EQ(secondSeen.role, "alert");
     EXPECT_EQ(secondSeen.labels, std::vector<std::string>{"Please Select a Converter"});
     EXPECT_EQ(secondSeen.buttons, std::vector<std::string>{"OK"});
     press(second, "OK");
 
-    EXPECT_TRUE(reader().waitFor(patience, [&] { return mainWindow().has_value(); }))
-        << describe(app);
+    EXPECT_TRUE(reader().waitFor(patience, [&] { return mainWindow().has_value(); })) << describe();
 }
 
 // The window's controls as a sighted user sees them right after start: the unit captions are
@@ -256,7 +131,7 @@ TEST_F(ScreenReaderTest, AWholeConversionIsDoneAndReadWithItsUnits) {
     EXPECT_EQ(text1.text(), "10");
     // The caption's change is told as it happens, as a screen reader follows it.
     EXPECT_TRUE(reader().waitFor(patience, [&] {
-        for (const a11y::Heard& heard : reader().heard())
+        for (const Heard& heard : reader().heard())
             if (heard.type == "object:property-change:accessible-name" && heard.role == "label" &&
                 heard.name == "Metres")
                 return true;
@@ -277,7 +152,7 @@ TEST_F(ScreenReaderTest, EnterDigitsIsAnnouncedAsAnAlert) {
     EXPECT_EQ(seen.labels, std::vector<std::string>{"Enter Digits"});
     EXPECT_EQ(seen.buttons, std::vector<std::string>{"OK"});
     EXPECT_TRUE(reader().waitFor(patience, [&] {
-        for (const a11y::Heard& heard : reader().heard())
+        for (const Heard& heard : reader().heard())
             if (heard.role == "alert" && heard.name == "ERROR" &&
                 (heard.type == "window:activate" ||
                  (heard.type == "object:state-changed:showing" && heard.detail == 1)))

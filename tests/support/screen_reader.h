@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -70,11 +71,16 @@ class ScreenReader {
     const std::vector<Heard>& heard() const;
     void forget();
 
-    // Listens and polls until `condition` holds; tells whether it did.
+    // Listens and polls until `condition` holds; tells whether it did. An object that goes away
+    // while the condition reads it only means that it does not hold yet.
     template <typename Condition> bool waitFor(Timeout timeout, Condition condition) {
         return testprocess::pollUntil(timeout, [&] {
             listen();
-            return condition();
+            try {
+                return condition();
+            } catch (const std::runtime_error&) {
+                return false;
+            }
         });
     }
 };
