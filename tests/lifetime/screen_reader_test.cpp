@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -205,5 +206,63 @@ TEST_F(ScreenReaderTest, FileMenuItemsAnswerAtOnceAndTheirBoxesAreReadAndAnswere
     press(quit, "Yes");
     EXPECT_EQ(program->waitForExit(patience), 0);
 }
+
+// The joke boxes of Reset and of the Exit Program button, each read as a screen reader reads it
+// and answered with the button named.
+struct JokeBox {
+    std::string title, prompt;
+    std::vector<std::string> buttons;
+    std::string answer;
+};
+
+struct Joke {
+    const char* name;
+    const char* button; // the push button that starts it
+    std::vector<JokeBox> boxes;
+    bool ends; // with status 0 once the last box is answered
+};
+
+void PrintTo(const Joke& joke, std::ostream* os) {
+    *os << joke.name;
+}
+
+class JokeBoxes : public ScreenReaderTest, public ::testing::WithParamInterface<Joke> {};
+
+const Joke jokes[] = {
+    {"Reset", "Reset", {{"you can't get enough of it!", "you love it!", {"OK"}, "OK"}}, false},
+    {"ExitProgramYes",
+     "Exit Program",
+     {{"Do you love it?", "Do you want it with Tamzik?", {"Yes", "No"}, "Yes"},
+      {"thats disgusting", "you make me sick!!", {"OK"}, "OK"}},
+     true},
+    {"ExitProgramNo",
+     "Exit Program",
+     {{"Do you love it?", "Do you want it with Tamzik?", {"Yes", "No"}, "No"},
+      {"bollocks", "yeah right!!", {"OK"}, "OK"}},
+     true},
+};
+
+TEST_P(JokeBoxes, AreReadAndAnswered) {
+    const Node window = startToMainWindow();
+    control(window, "push button", GetParam().button).act("Press", atOnce);
+    for (const JokeBox& expected : GetParam().boxes) {
+        const Node box = waitForBox(expected.title);
+        const BoxSeen seen = read(box);
+        EXPECT_EQ(seen.role, "alert");
+        EXPECT_EQ(seen.labels, std::vector<std::string>{expected.prompt});
+        EXPECT_EQ(seen.buttons, expected.buttons);
+        press(box, expected.answer);
+        ASSERT_TRUE(reader().waitFor(patience, [&] { return !box.is("showing"); }));
+    }
+    if (GetParam().ends) {
+        EXPECT_EQ(program->waitForExit(patience), 0);
+    } else {
+        EXPECT_TRUE(program->running());
+        EXPECT_TRUE(mainWindow().has_value()) << describe();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryJoke, JokeBoxes, ::testing::ValuesIn(jokes),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

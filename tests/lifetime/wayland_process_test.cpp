@@ -39,6 +39,29 @@ class OnWayland : public ProgramOnBus {
         return id;
     }
 
+    // Whether the compositor put the last window titled so on its screen: the surface behind
+    // that toplevel entered the output.
+    bool onScreen(const std::string& title) const {
+        const QString log = QString::fromStdString(program->output());
+        const QString toplevel = QString::fromStdString(toplevelTitled(title));
+        const qsizetype titled = log.lastIndexOf("xdg_toplevel@" + toplevel + ".set_title(");
+        const auto made =
+            QRegularExpression(R"re(xdg_surface@(\d+)\.get_toplevel\(new id xdg_toplevel@)re" +
+                               toplevel + R"re(\))re");
+        QRegularExpressionMatch toplevelMade;
+        const qsizetype madeAt = log.lastIndexOf(made, titled, &toplevelMade);
+        if (toplevel.isEmpty() || madeAt < 0)
+            return false;
+        const auto surface =
+            QRegularExpression(R"re(get_xdg_surface\(new id xdg_surface@)re" +
+                               toplevelMade.captured(1) + R"re(, wl_surface@(\d+)\))re");
+        QRegularExpressionMatch surfaceMade;
+        const qsizetype surfaceAt = log.lastIndexOf(surface, madeAt, &surfaceMade);
+        return surfaceAt >= 0 &&
+               log.indexOf("wl_surface@" + surfaceMade.captured(1) + ".enter(wl_output",
+                           surfaceAt) >= 0;
+    }
+
     // The toplevel that the program told the compositor owns `toplevel`, if any.
     std::string parentOf(const std::string& toplevel) const {
         const QString log = QString::fromStdString(program->output());
@@ -74,6 +97,9 @@ TEST_F(OnWayland, GreetsInTurnThenShowsTheWindowAndConverts) {
     start();
     const Node first = waitForBox("Converter");
     EXPECT_FALSE(mainWindow()) << describe();
+    EXPECT_TRUE(reader().waitFor(readerPatience, [&] { return onScreen("Converter"); }))
+        << program->output();
+    EXPECT_FALSE(onScreen(" ")) << "the window came before the greetings";
     EXPECT_EQ(read(first).labels,
               std::vector<std::string>{
                   "This Conversion Program belongs to Drovanek, who stole it off Quillane!!"});
@@ -87,6 +113,9 @@ TEST_F(OnWayland, GreetsInTurnThenShowsTheWindowAndConverts) {
 
     ASSERT_TRUE(reader().waitFor(readerPatience, [&] { return mainWindow().has_value(); }))
         << describe();
+    EXPECT_TRUE(reader().waitFor(readerPatience, [&] { return onScreen(" "); }))
+        << "the compositor never showed the window; what the program asked of it:\n"
+        << program->output();
     convertTenFeet(*mainWindow());
 }
 
