@@ -111,9 +111,10 @@ TEST_F(ScreenReaderTest, WindowShowsEveryControlAndTheFileMenuWithNamesRolesAndS
 TEST_F(ScreenReaderTest, AWholeConversionIsDoneAndReadWithItsUnits) {
     const Node window = startToMainWindow();
     const Node text1 = control(window, "text", "Value to convert");
+    const Node text2 = control(window, "text", "Ounces");
     const Node text3 = control(window, "text", "Result");
     // Each box is labelled by its unit caption, empty until something is converted.
-    for (const Node* box : {&text1, &text3}) {
+    for (const Node* box : {&text1, &text2, &text3}) {
         const std::vector<Node> labels = box->labelledBy();
         ASSERT_EQ(labels.size(), 1u) << box->name() << " has no unit label";
         EXPECT_EQ(labels[0].role(), "label");
