@@ -20,6 +20,11 @@ packages=(
     clang-14 libclang-rt-14-dev
     # the window's compact sans-serif face
     fonts-liberation
+    # a screen reader's view: a private session bus, the AT-SPI bus launcher and registry, and
+    # libatspi to read the program with
+    dbus-daemon dbus-bin at-spi2-core libatspi2.0-dev pkg-config
+    # Qt's own Wayland platform, and a headless compositor to run it under
+    qt6-wayland weston
 )
 if [ "${1:-}" = bench ]; then
     # Google Benchmark; strip, objdump and ldd come with build-essential and libc

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QMessageBox>
 
 namespace runtime {
@@ -43,13 +44,25 @@ QMessageBox::Icon iconFor(Buttons buttons) {
     return QMessageBox::NoIcon;
 }
 
+// The window a box belongs to: the active one, or else the program's main window once it is
+// shown. On Wayland a program learns which of its windows is active only while it has the
+// keyboard, and a box that belongs to no window is placed by the compositor anywhere.
+QWidget* ownerWindow() {
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && qobject_cast<QMainWindow*>(window))
+            return window;
+    return nullptr;
+}
+
 } // namespace
 
 Answer QtMessageBoxes::show(const std::string& prompt, Buttons buttons,
                             const std::optional<std::string>& title) {
     const bool question = buttons == Buttons::YesNoQuestion;
     // Over the window that asked, where there is one yet.
-    QWidget* parent = QApplication::activeWindow();
+    QWidget* parent = ownerWindow();
     std::unique_ptr<QMessageBox> box =
         question ? std::make_unique<QuestionBox>(parent) : std::make_unique<QMessageBox>(parent);
     box->setObjectName("MessageBox");

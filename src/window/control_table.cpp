@@ -11,10 +11,10 @@ const std::array<ControlSpec, 17> controlTable{{
     {"Text1",    TextBox,       "",                         "Value to convert",     75,  675, 1035, 240,  0},
     {"Text2",    TextBox,       "",                         "Ounces",             1350,  675,  960, 240,  1},
     {"Text3",    TextBox,       "",                         "Result",               75, 1350, 1035, 240,  3},
-    {"Label1",   Label,         "Lbs",                      "Unit of the value",   150,  300, 1065, 195,  4},
-    {"Label2",   Label,         "Oz",                       "Unit of the ounces", 1500,  300, 1365, 195,  5},
-    {"Label3",   Label,         "Grams",                    "Unit of the result",  150, 1050, 1665, 195,  6},
-    {"Label4",   Label,         "Drovanek 1999",            "Signature",          2640, 1320, 1560, 180,  7},
+    {"Label1",   Label,         "Lbs",                      "",                    150,  300, 1065, 195,  4},
+    {"Label2",   Label,         "Oz",                       "",                   1500,  300, 1365, 195,  5},
+    {"Label3",   Label,         "Grams",                    "",                    150, 1050, 1665, 195,  6},
+    {"Label4",   Label,         "Drovanek 1999",            "",                   2640, 1320, 1560, 180,  7},
     {"Command1", CommandButton, "Convert",                  "Convert",            1350, 1350,  960, 240,  2},
     {"Command2", CommandButton, "Reset",                    "Reset",                75, 1800, 1035, 240,  8},
     {"Command3", CommandButton, "Exit Program",             "Exit Program",        675, 2175, 1140, 240,  9},
@@ -27,6 +27,12 @@ const std::array<ControlSpec, 17> controlTable{{
     {"Option6",  OptionButton,  "Sq.Yards to Sq. Metres",   "Sq.Yards to Sq. Metres", 2280, 3480, 2055, 195, 16},
 }};
 // clang-format on
+
+const std::array<UnitLabel, 3> unitLabels{{
+    {"Label1", "Text1"},
+    {"Label2", "Text2"},
+    {"Label3", "Text3"},
+}};
 
 const MenuSpec fileMenu{"Name", "File", {{{"Print", "Print"}, {"Exit", "Exit Program"}}}};
 

@@ -11,12 +11,22 @@ struct ControlSpec {
     std::string_view name;
     ControlKind kind;
     std::string_view caption;
+    // What a screen reader calls the control; empty where the caption says it, as it does for
+    // the labels, whose captions change.
     std::string_view accessibleName;
     int left, top, width, height;
     int tabIndex;
 };
 
 extern const std::array<ControlSpec, 17> controlTable;
+
+// A label that captions the unit of a text box.
+struct UnitLabel {
+    std::string_view label;
+    std::string_view textBox;
+};
+
+extern const std::array<UnitLabel, 3> unitLabels;
 
 struct MenuItemSpec {
     std::string_view name;

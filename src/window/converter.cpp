@@ -55,11 +55,12 @@ QWidget* buildClientArea(QMainWindow& window) {
     window.setWindowTitle(toQt(converterWindow.caption));
     // The caption is a blank; a screen reader still says which program this is.
     window.setAccessibleName(toQt(converterWindow.name));
-    // The layout was drawn for a compact 8-point face; a wider default font would cut the
-    // captions short. The controls inherit it.
+    // The layout was drawn for a compact 8-point face. Liberation Sans runs wider than that at
+    // the same size ("Feet to Metres" lost its last letter), so it is set a half point smaller:
+    // every caption then fits its control whole. The controls inherit it.
     QFont font = window.font();
     font.setFamilies({"Liberation Sans", "Arial", "DejaVu Sans Condensed"});
-    font.setPointSize(8);
+    font.setPointSizeF(7.5);
     window.setFont(font);
     buildMenu(window);
 
@@ -73,10 +74,15 @@ QWidget* buildClientArea(QMainWindow& window) {
     for (const ControlSpec& spec : controlTable) {
         QWidget* control = makeControl(spec, client);
         control->setObjectName(toQt(spec.name));
-        control->setAccessibleName(toQt(spec.accessibleName));
+        if (!spec.accessibleName.empty())
+            control->setAccessibleName(toQt(spec.accessibleName));
         control->setGeometry(px(spec.left), px(spec.top), px(spec.width), px(spec.height));
         byTabIndex[spec.tabIndex] = control;
     }
+    // A screen reader finds each box's unit through its label, whatever the caption is now.
+    for (const UnitLabel& unit : unitLabels)
+        client->findChild<QLabel*>(toQt(unit.label))
+            ->setBuddy(client->findChild<QWidget*>(toQt(unit.textBox)));
     QWidget* previous = nullptr;
     for (const auto& [index, control] : byTabIndex) {
         if (control->focusPolicy() == Qt::NoFocus)

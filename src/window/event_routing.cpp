@@ -49,7 +49,10 @@ void routeEvents(Converter& form, std::span<const Route> routes) {
                              });
             break;
         case Event::MenuItem:
-            QObject::connect(&form.control<QAction>(name), &QAction::triggered, &form, run);
+            // Queued, as a button's press is: whoever chose the item, a screen reader through
+            // its action call included, gets its answer before the handler's box waits.
+            QObject::connect(&form.control<QAction>(name), &QAction::triggered, &form, run,
+                             Qt::QueuedConnection);
             break;
         }
     }

@@ -551,6 +551,7 @@ class Rig {
         }
         auto& action = form_->control<QAction>(item);
         QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(&action).center());
+        QCoreApplication::sendPostedEvents(); // the item's handler runs from the event loop
     }
 
     // One press of Tab; tells where the focus went wrong.

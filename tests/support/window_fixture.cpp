@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -39,6 +40,8 @@ void WindowTest::chooseMenuItem(const char* item) {
         << "File menu did not open";
     auto& action = form->control<QAction>(item);
     QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(&action).center());
+    // The item's handler runs from the event loop, as it would right after the click.
+    QCoreApplication::sendPostedEvents();
 }
 
 void WindowTest::selectMode(int mode) {

@@ -328,10 +328,19 @@ std::string XvfbSession::waitForClipboard(const QString& expected, Timeout timeo
     return held;
 }
 
-ProgramProcess::ProgramProcess(const XvfbSession& session, const QString& program,
-                               const QStringList& arguments, const QProcessEnvironment& extra) {
-    QProcessEnvironment environment = session.environment();
+namespace {
+QProcessEnvironment withExtra(QProcessEnvironment environment, const QProcessEnvironment& extra) {
     environment.insert(extra);
+    return environment;
+}
+} // namespace
+
+ProgramProcess::ProgramProcess(const XvfbSession& session, const QString& program,
+                               const QStringList& arguments, const QProcessEnvironment& extra)
+    : ProgramProcess(withExtra(session.environment(), extra), program, arguments) {}
+
+ProgramProcess::ProgramProcess(const QProcessEnvironment& environment, const QString& program,
+                               const QStringList& arguments) {
     process_.setProcessEnvironment(environment);
     process_.setProcessChannelMode(QProcess::MergedChannels);
     process_.setStandardOutputFile(dir_.filePath("output.log"));

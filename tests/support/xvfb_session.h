@@ -100,17 +100,21 @@ class XvfbSession {
     void stop();
 };
 
-// A program started on the session's display, killed with the object if it still runs.
+// A program started on the session's display, or with an environment of its own, killed with
+// the object if it still runs.
 class ProgramProcess {
   public:
     // `extra` is added to the session's environment.
     ProgramProcess(const XvfbSession& session, const QString& program,
                    const QStringList& arguments = {}, const QProcessEnvironment& extra = {});
+    ProgramProcess(const QProcessEnvironment& environment, const QString& program,
+                   const QStringList& arguments = {});
     ~ProgramProcess();
     ProgramProcess(const ProgramProcess&) = delete;
     ProgramProcess& operator=(const ProgramProcess&) = delete;
 
     bool running();
+    qint64 pid() const { return process_.processId(); }
     // Its exit status once it ended within `timeout`; throws if it is still running or died
     // of a signal.
     int waitForExit(Timeout timeout = patience);

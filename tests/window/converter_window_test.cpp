@@ -73,7 +73,8 @@ TEST_F(ConverterWindow, HoldsEveryControlOfTheTableAsCreated) {
         EXPECT_EQ(control.parentWidget(), form->centralWidget());
         EXPECT_EQ(captionOf(control), qt(spec.caption));
         EXPECT_EQ(control.accessibleName(), qt(spec.accessibleName));
-        EXPECT_FALSE(control.accessibleName().isEmpty());
+        EXPECT_FALSE(
+            QAccessible::queryAccessibleInterface(&control)->text(QAccessible::Name).isEmpty());
         EXPECT_EQ(control.geometry(),
                   QRect(px(spec.left), px(spec.top), px(spec.width), px(spec.height)));
         EXPECT_TRUE(control.isVisible());
@@ -109,9 +110,20 @@ TEST_F(ConverterWindow, EveryControlReachesAssistiveTechnologyWithItsNameAndRole
         QAccessibleInterface* control =
             QAccessible::queryAccessibleInterface(&form->control<QWidget>(std::string(spec.name)));
         ASSERT_TRUE(control);
-        EXPECT_EQ(control->text(QAccessible::Name), qt(spec.accessibleName));
+        // A label is read by its caption, as a sighted user reads it.
+        EXPECT_EQ(control->text(QAccessible::Name),
+                  qt(spec.kind == ControlKind::Label ? spec.caption : spec.accessibleName));
         EXPECT_EQ(control->role(), roleOf(spec.kind));
         EXPECT_EQ(control->parent()->object(), form->centralWidget());
+    }
+    // Each box comes with its unit, whatever the unit's caption is now.
+    form->Label3.setCaption("Metres");
+    for (const auto& [box, unit] :
+         {std::pair{"Text1", "Lbs"}, {"Text2", "Oz"}, {"Text3", "Metres"}}) {
+        const auto labels = QAccessible::queryAccessibleInterface(&form->control<QWidget>(box))
+                                ->relations(QAccessible::Label);
+        ASSERT_EQ(labels.size(), 1) << box;
+        EXPECT_EQ(labels[0].first->text(QAccessible::Name), unit) << box;
     }
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
     EXPECT_EQ(window->text(QAccessible::Name), "Converter");

@@ -11,10 +11,17 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -67,10 +74,13 @@ class OnScreen : public WindowTest {
     // What the X server shows of the window once Qt has painted it there.
     QImage screenshot() const {
         QImage shot;
+        // Painted once the value box's white field is there.
+        const QPoint field =
+            drawnAt(form->control<QWidget>("Text1")).center() - onScreen().topLeft();
         const bool painted = QTest::qWaitFor(
             [&] {
                 shot = QGuiApplication::primaryScreen()->grabWindow(form->winId()).toImage();
-                return shot.pixelColor(0, 0) != shot.pixelColor(shot.rect().center());
+                return shot.pixelColor(field) == QColor(Qt::white);
             },
             patienceMs);
         EXPECT_TRUE(painted) << "the window was never painted on screen";
@@ -147,6 +157,52 @@ TEST_F(OnScreen, TabFollowsTheTabIndexesWithAndWithoutTheOuncesBox) {
     QTest::mouseClick(&form->control<QWidget>("Option1"), Qt::LeftButton);
     form->control<QWidget>("Text1").setFocus();
     EXPECT_EQ(tab(), "Command1") << "the hidden ounces box took the focus";
+}
+
+// Every caption a control of the window is ever given, written out by hand.
+const std::vector<std::pair<const char*, std::vector<QString>>> captions{
+    {"Label1", {"Lbs", "Fahrenheight", "Celsius", "Feet", "Kilometres", "Square Yards"}},
+    {"Label2", {"Oz", "Ozs", "Metres"}},
+    {"Label3",
+     {"Grams", "Celsius", "Fahrenheit", "grams", "Kilograms", "Metres", "Miles", "Square Metres"}},
+    {"Label4", {"Drovanek 1999"}},
+    {"Command1", {"Convert"}},
+    {"Command2", {"Reset"}},
+    {"Command3", {"Exit Program"}},
+    {"Command4", {"Print"}},
+    {"Option1", {"Fahrenheight to Celsius"}},
+    {"Option2", {"Celsius to Fahrenheight"}},
+    {"Option3", {"Lbs and Ozs to grams"}},
+    {"Option4", {"Feet to Metres"}},
+    {"Option5", {"Kilometres to Metres"}},
+    // Option6 reaches past the window's edge, which cuts its caption as it should.
+};
+
+// Where the style draws a control's caption: a label's whole inside, a button's inside of its
+// frame, an option button's room right of its indicator.
+QRectF captionRoom(QWidget& control, const QString& caption) {
+    QStyleOptionButton option;
+    option.initFrom(&control);
+    option.text = caption;
+    if (qobject_cast<QPushButton*>(&control))
+        return control.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &control);
+    if (qobject_cast<QRadioButton*>(&control))
+        return control.style()->subElementRect(QStyle::SE_RadioButtonContents, &option, &control);
+    return qobject_cast<QLabel*>(&control)->contentsRect();
+}
+
+TEST_F(OnScreen, EveryCaptionIsDrawnWhole) {
+    for (const auto& [name, texts] : captions) {
+        QWidget& control = form->control<QWidget>(name);
+        const QFontMetricsF metrics(control.font(), &control);
+        for (const QString& caption : texts) {
+            SCOPED_TRACE(std::string(name) + " \"" + caption.toStdString() + "\"");
+            const QRectF room = captionRoom(control, caption);
+            EXPECT_LE(metrics.horizontalAdvance(caption), room.width());
+            // Room for the letters' tops and tails, if not for the line's spacing.
+            EXPECT_LE(metrics.ascent() + metrics.descent(), room.height());
+        }
+    }
 }
 
 TEST_F(OnScreen, ScreenshotOfTheIdleWindowIsKept) {

@@ -1,0 +1,269 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The real converter program as a blind user's screen reader meets it: over AT-SPI, on a private
+// D-Bus session bus with its own accessibility bus and registry, the program on a private X
+// server. Everything is read, chosen and typed only through AT-SPI.
+
+#include "support/screen_reader_fixture.h"
+#include "support/xvfb_session.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace a11y;
+
+namespace {
+
+constexpr Timeout patience = readerPatience;
+
+class ScreenReaderTest : public ProgramOnBus {
+  protected:
+    QProcessEnvironment display() const override { return screen.environment(); }
+
+    xsession::XvfbSession screen;
+};
+
+TEST_F(ScreenReaderTest, GreetingsAreAlertsReadAndAnsweredInTurnBeforeTheWindow) {
+    start();
+    const Node first = waitForBox("Converter");
+    EXPECT_FALSE(mainWindow()) << describe();
+    const BoxSeen firstSeen = read(first);
+    EXPECT_EQ(firstSeen.role, "alert");
+    EXPECT_EQ(firstSeen.labels,
+              std::vector<std::string>{"This Conversion Program belongs to Drovanek, who stole it "
+                                       "off Quillane!!"});
+    EXPECT_EQ(firstSeen.buttons, std::vector<std::string>{"OK"});
+    press(first, "OK");
+
+    ASSERT_TRUE(reader().waitFor(patience, [&] { return !first.is("showing"); }));
+    const Node second = waitForBox("Converter");
+    EXPECT_FALSE(mainWindow()) << describe();
+    const BoxSeen secondSeen = read(second);
+    EXPECT_EQ(secondSeen.role, "alert");
+    EXPECT_EQ(secondSeen.labels, std::vector<std::string>{"Please Select a Converter"});
+    EXPECT_EQ(secondSeen.buttons, std::vector<std::string>{"OK"});
+    press(second, "OK");
+
+    EXPECT_TRUE(reader().waitFor(patience, [&] { return mainWindow().has_value(); })) << describe();
+}
+
+// The window's controls as a sighted user sees them right after start: the unit captions are
+// empty, so a screen reader reads them empty too.
+const std::vector<std::pair<std::string, std::string>> controlsAtStart{
+    {"text", "Value to convert"},
+    {"text", "Ounces"},
+    {"text", "Result"},
+    {"label", ""},
+    {"label", ""},
+    {"label", ""},
+    {"label", "Drovanek 1999"},
+    {"push button", "Convert"},
+    {"push button", "Reset"},
+    {"push button", "Exit Program"},
+    {"push button", "Print"},
+    {"radio button", "Fahrenheight to Celsius"},
+    {"radio button", "Celsius to Fahrenheight"},
+    {"radio button", "Lbs and Ozs to grams"},
+    {"radio button", "Feet to Metres"},
+    {"radio button", "Kilometres to Metres"},
+    {"radio button", "Sq.Yards to Sq. Metres"},
+};
+
+TEST_F(ScreenReaderTest, WindowShowsEveryControlAndTheFileMenuWithNamesRolesAndStates) {
+    const Node window = startToMainWindow();
+    EXPECT_EQ(window.name(), "Converter");
+
+    std::vector<std::pair<std::string, std::string>> showing;
+    for (const char* role : {"text", "label", "push button", "radio button"})
+        for (const Node& control : window.findAll(role))
+            if (control.is("showing"))
+                showing.emplace_back(control.role(), control.name());
+    EXPECT_EQ(showing, controlsAtStart) << window.describe();
+
+    const Node file = control(window, "menu item", "File");
+    EXPECT_EQ(window.findAll("menu bar").size(), 1u);
+    std::vector<std::string> items;
+    for (const Node& item : file.findAll("menu item"))
+        items.push_back(item.name());
+    EXPECT_EQ(items, (std::vector<std::string>{"Print", "Exit Program"}));
+
+    auto checked = [&] {
+        std::vector<std::string> names;
+        for (const Node& option : window.findAll("radio button"))
+            if (option.is("checked"))
+                names.push_back(option.name());
+        return names;
+    };
+    EXPECT_EQ(checked(), std::vector<std::string>{"Lbs and Ozs to grams"});
+
+    // Another mode hides the ounces box: a screen reader no longer finds it showing.
+    control(window, "radio button", "Feet to Metres").act("Toggle", atOnce);
+    EXPECT_TRUE(reader().waitFor(patience, [&] {
+        const std::optional<Node> ounces = window.find("text", "Ounces");
+        return !ounces || !ounces->is("showing");
+    })) << window.describe();
+    EXPECT_EQ(checked(), std::vector<std::string>{"Feet to Metres"});
+}
+
+TEST_F(ScreenReaderTest, AWholeConversionIsDoneAndReadWithItsUnits) {
+    const Node window = startToMainWindow();
+    const Node text1 = control(window, "text", "Value to convert");
+    const Node text2 = control(window, "text", "Ounces");
+    const Node text3 = control(window, "text", "Result");
+    // Each box is labelled by its unit caption, empty until something is converted.
+    for (const Node* box : {&text1, &text2, &text3}) {
+        const std::vector<Node> labels = box->labelledBy();
+        ASSERT_EQ(labels.size(), 1u) << box->name() << " has no unit label";
+        EXPECT_EQ(labels[0].role(), "label");
+        EXPECT_EQ(labels[0].name(), "");
+    }
+
+    control(window, "radio button", "Feet to Metres").act("Toggle", atOnce);
+    text1.setText("10");
+    reader().forget();
+    control(window, "push button", "Convert").act("Press", atOnce);
+
+    EXPECT_EQ(waitToRead("3.048", [&] { return text3.text(); }), "3.048");
+    // "3.048" comes with its unit, read where a sighted user reads it.
+    EXPECT_EQ(waitToRead("Metres", [&] { return text3.labelledBy().at(0).name(); }), "Metres");
+    EXPECT_EQ(text1.labelledBy().at(0).name(), "Feet");
+    EXPECT_EQ(text1.text(), "10");
+    // The caption's change is told as it happens, as a screen reader follows it.
+    EXPECT_TRUE(reader().waitFor(patience, [&] {
+        for (const Heard& heard : reader().heard())
+            if (heard.type == "object:property-change:accessible-name" && heard.role == "label" &&
+                heard.name == "Metres")
+                return true;
+        return false;
+    })) << "no name change was heard from the label \"Metres\"";
+}
+
+TEST_F(ScreenReaderTest, EnterDigitsIsAnnouncedAsAnAlert) {
+    const Node window = startToMainWindow();
+    const Node text1 = control(window, "text", "Value to convert");
+    text1.setText("abc");
+    reader().forget();
+    control(window, "push button", "Convert").act("Press", atOnce);
+
+    const Node box = waitForBox("ERROR");
+    const BoxSeen seen = read(box);
+    EXPECT_EQ(seen.role, "alert");
+    EXPECT_EQ(seen.labels, std::vector<std::string>{"Enter Digits"});
+    EXPECT_EQ(seen.buttons, std::vector<std::string>{"OK"});
+    EXPECT_TRUE(reader().waitFor(patience, [&] {
+        for (const Heard& heard : reader().heard())
+            if (heard.role == "alert" && heard.name == "ERROR" &&
+                (heard.type == "window:activate" ||
+                 (heard.type == "object:state-changed:showing" && heard.detail == 1)))
+                return true;
+        return false;
+    })) << "the box came up unannounced";
+    press(box, "OK");
+    EXPECT_EQ(waitToRead("", [&] { return text1.text(); }), "");
+}
+
+TEST_F(ScreenReaderTest, FileMenuItemsAnswerAtOnceAndTheirBoxesAreReadAndAnswered) {
+    const Node window = startToMainWindow();
+    const Node file = control(window, "menu item", "File");
+    const Node print = control(file, "menu item", "Print");
+    const Node exit = control(file, "menu item", "Exit Program");
+
+    control(window, "radio button", "Feet to Metres").act("Toggle", atOnce);
+    control(window, "text", "Value to convert").setText("10");
+    control(window, "push button", "Convert").act("Press", atOnce);
+    const Node text3 = control(window, "text", "Result");
+    ASSERT_EQ(waitToRead("3.048", [&] { return text3.text(); }), "3.048");
+    print.act("Press", atOnce);
+    EXPECT_EQ(cupstest::printedLines(cups.waitForJobTexts(1).at(0)),
+              (std::vector<std::string>{"Conversion Report", "Drovanek",
+                                        "10 Feet Is Converted Into3.048 Metres"}));
+
+    // With no printer left, Print's handler says so in a box.
+    cups.removeQueue();
+    print.act("Press", atOnce);
+    const Node refusal = waitForBox("Converter");
+    const BoxSeen refused = read(refusal);
+    ASSERT_EQ(refused.labels.size(), 1u) << refusal.describe();
+    EXPECT_TRUE(refused.labels[0].starts_with("The report could not be printed: "))
+        << refused.labels[0];
+    press(refusal, "OK");
+    ASSERT_TRUE(reader().waitFor(patience, [&] { return !refusal.is("showing"); }));
+
+    exit.act("Press", atOnce);
+    Node quit = waitForBox("Quit");
+    const BoxSeen question = read(quit);
+    EXPECT_EQ(question.role, "alert");
+    EXPECT_EQ(question.labels, std::vector<std::string>{"Do you want to quit"});
+    EXPECT_EQ(question.buttons, (std::vector<std::string>{"Yes", "No"}));
+    press(quit, "No");
+    ASSERT_TRUE(reader().waitFor(patience, [&] { return !quit.is("showing"); }));
+    EXPECT_TRUE(program->running());
+
+    exit.act("Press", atOnce);
+    quit = waitForBox("Quit");
+    press(quit, "Yes");
+    EXPECT_EQ(program->waitForExit(patience), 0);
+}
+
+// The joke boxes of Reset and of the Exit Program button, each read as a screen reader reads it
+// and answered with the button named.
+struct JokeBox {
+    std::string title, prompt;
+    std::vector<std::string> buttons;
+    std::string answer;
+};
+
+struct Joke {
+    const char* name;
+    const char* button; // the push button that starts it
+    std::vector<JokeBox> boxes;
+    bool ends; // with status 0 once the last box is answered
+};
+
+void PrintTo(const Joke& joke, std::ostream* os) {
+    *os << joke.name;
+}
+
+class JokeBoxes : public ScreenReaderTest, public ::testing::WithParamInterface<Joke> {};
+
+const Joke jokes[] = {
+    {"Reset", "Reset", {{"you can't get enough of it!", "you love it!", {"OK"}, "OK"}}, false},
+    {"ExitProgramYes",
+     "Exit Program",
+     {{"Do you love it?", "Do you want it with Tamzik?", {"Yes", "No"}, "Yes"},
+      {"thats disgusting", "you make me sick!!", {"OK"}, "OK"}},
+     true},
+    {"ExitProgramNo",
+     "Exit Program",
+     {{"Do you love it?", "Do you want it with Tamzik?", {"Yes", "No"}, "No"},
+      {"bollocks", "yeah right!!", {"OK"}, "OK"}},
+     true},
+};
+
+TEST_P(JokeBoxes, AreReadAndAnswered) {
+    const Node window = startToMainWindow();
+    control(window, "push button", GetParam().button).act("Press", atOnce);
+    for (const JokeBox& expected : GetParam().boxes) {
+        const Node box = waitForBox(expected.title);
+        const BoxSeen seen = read(box);
+        EXPECT_EQ(seen.role, "alert");
+        EXPECT_EQ(seen.labels, std::vector<std::string>{expected.prompt});
+        EXPECT_EQ(seen.buttons, expected.buttons);
+        press(box, expected.answer);
+        ASSERT_TRUE(reader().waitFor(patience, [&] { return !box.is("showing"); }));
+    }
+    if (GetParam().ends) {
+        EXPECT_EQ(program->waitForExit(patience), 0);
+    } else {
+        EXPECT_TRUE(program->running());
+        EXPECT_TRUE(mainWindow().has_value()) << describe();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryJoke, JokeBoxes, ::testing::ValuesIn(jokes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
