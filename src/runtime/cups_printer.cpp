@@ -313,6 +313,40 @@ struct BusyCursor {
     BusyCursor& operator=(const BusyCursor&) = delete;
 };
 
+// Input given to a waiting window: dropped, so that clicks and keys made while the printer was
+// silent do not all act at once when it answers.
+class DropInput final : public QObject {
+  public:
+    DropInput() { QCoreApplication::instance()->installEventFilter(this); }
+    ~DropInput() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TabletPress:
+        case QEvent::TabletRelease:
+        case QEvent::InputMethod:
+        case QEvent::Close:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
 // Runs a network exchange on a thread of its own and returns when it is over, throwing what it
 // threw. Meanwhile the window keeps repainting and answering the window manager, but takes no
 // input: no other handler can run before this one has finished.
@@ -328,7 +362,12 @@ void waitAside(const std::function<void()>& exchange) {
     QEventLoop waiting;
     QObject::connect(worker.get(), &QThread::finished, &waiting, &QEventLoop::quit);
     worker->start();
+    // The loop holds user input back rather than dropping it; it is dropped here.
     waiting.exec(QEventLoop::ExcludeUserInputEvents);
+    {
+        const DropInput drop;
+        QCoreApplication::processEvents();
+    }
     worker->wait();
     if (failure)
         std::rethrow_exception(failure);
