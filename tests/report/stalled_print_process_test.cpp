@@ -20,13 +20,15 @@
 #include <xcb/xcb.h>
 
 using namespace xsession;
+using cupstest::printedLines;
 using cupstest::PrivateCups;
 using std::chrono::milliseconds;
 using Clock = std::chrono::steady_clock;
 
 namespace {
 
-constexpr int clientHeight = 286;         // the menu bar sits above the client area
+constexpr int clientHeight = 286; // the menu bar sits above the client area
+constexpr Rect Text1{5, 45, 69, 16};
 constexpr Rect Command1{90, 90, 64, 16};  // Convert
 constexpr Rect Command4{90, 120, 64, 16}; // Print
 
@@ -206,6 +208,12 @@ class StalledPrint : public ::testing::Test {
                      window.y + (window.height - clientHeight) + control.y + control.height / 2);
     }
 
+    // Leaves a value in Text1 that Convert refuses with "Enter Digits", in a box titled "ERROR".
+    void typeANonNumber() {
+        click(Text1);
+        screen.type("x");
+    }
+
     // Freezes the print server and presses Print; returns when the program has taken the click.
     Clock::time_point printWithTheServerHung() {
         cups.pause();
@@ -243,6 +251,7 @@ TEST_F(StalledPrint, WindowAnswersPingsRepaintsAndTakesNoInputUntilTheBoxSaysSo)
     WindowManagerProbe wm(screen.display());
     ASSERT_TRUE(wm.offersPing(mainWindow.id)) << "the window does not offer _NET_WM_PING";
     const std::optional<milliseconds> idlePing = wm.ping(mainWindow.id, pingPatience);
+    typeANonNumber();
     ASSERT_TRUE(idlePing) << "the idle window did not answer a ping";
 
     const cupstest::Watchdog watchdog(cups);
@@ -264,8 +273,7 @@ TEST_F(StalledPrint, WindowAnswersPingsRepaintsAndTakesNoInputUntilTheBoxSaysSo)
     EXPECT_LT(since(clicked), serverTimeout) << "the print was over before the window was tried";
     EXPECT_FALSE(screen.viewableWindow("Converter")) << "a box came before the server timed out";
 
-    // Convert with an empty box would say "Enter Digits", had the window taken the click.
-    click(Command1);
+    click(Command1); // had the window taken the click, Convert would say "Enter Digits"
 
     const TopLevel box = screen.waitForWindow("Converter", std::nullopt, serverTimeout + patience);
     const milliseconds untilBox = since(clicked);
@@ -281,6 +289,27 @@ TEST_F(StalledPrint, WindowAnswersPingsRepaintsAndTakesNoInputUntilTheBoxSaysSo)
               << " ms while the print waited; repainted " << repaint.count()
               << " ms after being uncovered; the box came " << untilBox.count()
               << " ms after Print was clicked\n";
+    screen.closeByFrame(mainWindow.id);
+    EXPECT_EQ(program->waitForExit(), 0);
+}
+
+// A server that is slow but answers: the report prints, and what the user did meanwhile is
+// dropped, not done once the print is over.
+TEST_F(StalledPrint, InputGivenWhileASlowServerIsWaitedForIsDropped) {
+    startToMainWindow();
+    WindowManagerProbe wm(screen.display());
+    typeANonNumber();
+    const cupstest::Watchdog watchdog(cups);
+    printWithTheServerHung();
+    ASSERT_TRUE(wm.ping(mainWindow.id, pingPatience)) << "the print was not waiting";
+    click(Command1); // had the window taken the click, Convert would say "Enter Digits"
+    cups.resume();
+
+    EXPECT_EQ(printedLines(cups.waitForJobTexts(1).back()),
+              (std::vector<std::string>{"Conversion Report", "Drovanek", "x Is Converted into"}));
+    EXPECT_FALSE(testprocess::pollUntil(settle, [&] { return screen.viewableWindow("ERROR"); }))
+        << "a click made while the print waited acted afterwards";
+    EXPECT_FALSE(screen.viewableWindow("Converter")) << "the print failed";
     screen.closeByFrame(mainWindow.id);
     EXPECT_EQ(program->waitForExit(), 0);
 }
