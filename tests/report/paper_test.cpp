@@ -78,6 +78,20 @@ std::vector<Page> printedPages(const QString& pdf) {
     return pages;
 }
 
+// Each font of a document as pdffonts lists it: its name without the subset tag, and whether
+// it is embedded.
+std::vector<std::string> fonts(const QString& pdf) {
+    const QString listed =
+        testprocess::runTool(findTool("pdffonts", "poppler-utils"), {pdf}, plainEnvironment());
+    std::vector<std::string> found;
+    const QRegularExpression fontLine(
+        R"(^(?:[A-Z]{6}\+)?(\S+) .* (yes|no) +(?:yes|no) +(?:yes|no) +\d+ +\d+$)",
+        QRegularExpression::MultilineOption);
+    for (const auto& match : fontLine.globalMatch(listed))
+        found.push_back((match.captured(1) + " " + match.captured(2)).toStdString());
+    return found;
+}
+
 // How a queue declares its paper, and the page and margins the report must keep to.
 struct Queue {
     const char* name;
@@ -152,6 +166,10 @@ const Queue declaringQueues[] = {
 };
 // clang-format on
 
+void PrintTo(const Queue& queue, std::ostream* os) {
+    *os << queue.name;
+}
+
 // The paper of the user's locale, for the locales the test runs in (see tests/CMakeLists.txt).
 struct LocalePaper {
     const char* locale;
@@ -204,6 +222,11 @@ class Paper : private ProgramPrinter, public WindowTest {
         EXPECT_EQ(first.text, "Conversion");
         EXPECT_NEAR(first.xMin, margins.left, 2);
         EXPECT_NEAR(first.yMin, margins.top, 4);
+        // A word's box spans the face's ascent and descent, 0.905 and 0.212 em for Liberation
+        // Sans: the size in points is a readable one for paper.
+        const double points = (first.yMax - first.yMin) / (0.905 + 0.212);
+        EXPECT_GE(points, 10);
+        EXPECT_LE(points, 12);
         std::cout << "page 1: " << pages[0].size.width << " x " << pages[0].size.height
                   << " pts; first word \"" << first.text << "\" at x " << first.xMin << ", y "
                   << first.yMin << " pts from the top left corner\n";
@@ -214,6 +237,9 @@ class Paper : private ProgramPrinter, public WindowTest {
         const std::vector<Page> pages = printOnePage();
         expectInside(pages, paper, margins);
         EXPECT_EQ(pages.size(), 1u);
+        EXPECT_EQ(cups.jobTitles(), std::vector<std::string>{"Conversion Report"});
+        EXPECT_EQ(fonts(cups.jobFiles().back()), std::vector<std::string>{"LiberationSans yes"})
+            << "the text is not all in Liberation Sans, embedded";
         EXPECT_EQ(printedLines(cups.waitForJobTexts(1).back()),
                   (std::vector<std::string>{"Conversion Report", "Drovanek",
                                             "212 Fahrenheight Is Converted into100 Celsius"}));

@@ -52,6 +52,9 @@ class PrivateCups {
     // pdftotext extracts it; throws if fewer come in time.
     std::vector<std::string> waitForJobTexts(std::size_t count, Timeout timeout = patience) const;
 
+    // The title of each job the server has taken, oldest first.
+    std::vector<std::string> jobTitles() const;
+
     // The server's own log, for failure messages.
     std::string log() const;
 
