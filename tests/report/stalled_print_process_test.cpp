@@ -251,8 +251,8 @@ TEST_F(StalledPrint, WindowAnswersPingsRepaintsAndTakesNoInputUntilTheBoxSaysSo)
     WindowManagerProbe wm(screen.display());
     ASSERT_TRUE(wm.offersPing(mainWindow.id)) << "the window does not offer _NET_WM_PING";
     const std::optional<milliseconds> idlePing = wm.ping(mainWindow.id, pingPatience);
-    typeANonNumber();
     ASSERT_TRUE(idlePing) << "the idle window did not answer a ping";
+    typeANonNumber();
 
     const cupstest::Watchdog watchdog(cups);
     const auto clicked = printWithTheServerHung();
