@@ -59,3 +59,12 @@ if ((${#missing_locales[@]})); then
     done
     "${as_root[@]}" locale-gen
 fi
+
+# The printed report takes the paper of the user's locale; its tests run in en_US and de_DE.
+if ! locale -a 2>/dev/null | grep -qi '^en_US\.utf-\?8$'; then
+    as_root=()
+    [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+    "${as_root[@]}" sed -i 's/^# *\(en_US.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+    grep -q '^en_US.UTF-8 UTF-8' /etc/locale.gen || echo 'en_US.UTF-8 UTF-8' | "${as_root[@]}" tee -a /etc/locale.gen >/dev/null
+    "${as_root[@]}" locale-gen
+fi

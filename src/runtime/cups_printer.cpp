@@ -1,42 +1,114 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "runtime/printer.h"
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QCursor>
+#include <QEventLoop>
 #include <QFont>
-#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QTemporaryDir>
+#include <QTextLayout>
+#include <QThread>
+#include <algorithm>
 #include <cups/cups.h>
 #include <dlfcn.h>
+#include <exception>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace runtime {
 namespace {
 
-// Draws the lines as plain text from the top-left corner of the printable area, with the
-// default font and margins. A PDF writer, not a QPrinter: a QPrinter asks CUPS for its default
-// printer as it is made, with no time limit, and a print server that hangs would hold the window
-// for good.
-void renderPdf(const std::vector<std::string>& lines, const QString& path) {
-    QPdfWriter writer(path);
+// The paper of the job and how far from each of its edges the printer can print, in millimetres.
+struct Paper {
+    QPageSize size;
+    QMarginsF margins;
+};
+
+// Where a printer reports no margin, the text keeps the half inch most office programs keep.
+constexpr double safeMarginMm = 12.7;
+
+QMarginsF withSafeDefaults(QMarginsF margins) {
+    auto orSafe = [](double mm) { return mm > 0 ? mm : safeMarginMm; };
+    return {orSafe(margins.left()), orSafe(margins.top()), orSafe(margins.right()),
+            orSafe(margins.bottom())};
+}
+
+// The countries whose offices use US Letter; everyone else uses A4. LC_PAPER is the category
+// that names the paper, so it is honoured where it is set.
+QPageSize localePaper() {
+    const QByteArray paperLocale =
+        qEnvironmentVariableIsEmpty("LC_ALL") ? qgetenv("LC_PAPER") : qgetenv("LC_ALL");
+    const QLocale locale =
+        paperLocale.isEmpty() ? QLocale::system() : QLocale(QString::fromLatin1(paperLocale));
+    using T = QLocale::Territory;
+    static constexpr T letterTerritories[] = {
+        T::UnitedStates, T::Canada,      T::Mexico,     T::Belize,    T::Chile,
+        T::Colombia,     T::CostaRica,   T::ElSalvador, T::Guatemala, T::Nicaragua,
+        T::Panama,       T::Philippines, T::PuertoRico, T::Venezuela};
+    const bool letter =
+        locale.measurementSystem() == QLocale::ImperialUSSystem ||
+        std::ranges::find(letterTerritories, locale.territory()) != std::end(letterTerritories);
+    return QPageSize(letter ? QPageSize::Letter : QPageSize::A4);
+}
+
+constexpr double fontPoints = 11;
+
+// Draws the lines as plain text inside the printable area of the paper, wrapping a line wider
+// than the area (at a blank where there is one, anywhere in a run without blanks) and going on
+// to the next page when one is full. A PDF writer, not a QPrinter: a QPrinter asks CUPS for its
+// default printer as it is made, with no time limit, and a print server that hangs would hold the
+// window for good.
+QByteArray renderPdf(const std::vector<std::string>& lines, const Paper& paper) {
+    QByteArray pdf;
+    QBuffer out(&pdf);
+    out.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&out);
     writer.setTitle("Conversion Report");
     writer.setResolution(1200);
+    writer.setPageLayout(QPageLayout(paper.size, QPageLayout::Portrait,
+                                     withSafeDefaults(paper.margins), QPageLayout::Millimeter));
     QPainter painter;
     if (!painter.begin(&writer))
         throw PrinterError("the page could not be prepared for printing");
-    const QFontMetricsF metrics(painter.font(), painter.device());
+    // Liberation Sans comes with the package; it is embedded in the document.
+    const QFont font("Liberation Sans", fontPoints);
+    painter.setFont(font);
+    const double width = painter.viewport().width();
     const double bottom = painter.viewport().height();
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     double y = 0;
     for (const std::string& line : lines) {
-        if (y + metrics.height() > bottom) {
-            writer.newPage();
-            y = 0;
+        QTextLayout layout(QString::fromStdString(line), font, &writer);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        double height = 0;
+        for (QTextLine row = layout.createLine(); row.isValid(); row = layout.createLine()) {
+            row.setLineWidth(width);
+            row.setPosition(QPointF(0, height));
+            height += row.height();
         }
-        painter.drawText(QPointF(0, y + metrics.ascent()), QString::fromStdString(line));
-        y += metrics.lineSpacing();
+        layout.endLayout();
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            const QTextLine row = layout.lineAt(i);
+            if (y > 0 && y + row.height() > bottom) {
+                writer.newPage();
+                y = 0;
+            }
+            row.draw(&painter, QPointF(0, y - row.y()));
+            y += row.height();
+        }
     }
     painter.end();
+    return pdf;
 }
 
 // libcups brings some twenty libraries with it (TLS, Kerberos, Avahi...). Linked, they would all
@@ -51,8 +123,18 @@ struct Cups {
     decltype(&::cupsLastError) lastError;
     decltype(&::cupsLastErrorString) lastErrorString;
     decltype(&::cupsGetNamedDest) getNamedDest;
-    decltype(&::cupsPrintFile2) printFile;
     decltype(&::cupsFreeDests) freeDests;
+    decltype(&::cupsGetOption) getOption;
+    decltype(&::cupsCopyDestInfo) copyDestInfo;
+    decltype(&::cupsFreeDestInfo) freeDestInfo;
+    decltype(&::cupsGetDestMediaDefault) mediaDefault;
+    decltype(&::pwgMediaForPWG) mediaForPwg;
+    decltype(&::pwgMediaForLegacy) mediaForLegacy;
+    decltype(&::cupsCreateJob) createJob;
+    decltype(&::cupsStartDocument) startDocument;
+    decltype(&::cupsWriteRequestData) writeRequestData;
+    decltype(&::cupsFinishDocument) finishDocument;
+    decltype(&::cupsCancelJob2) cancelJob;
 };
 
 template <typename Function> void bind(void* library, Function& function, const char* name) {
@@ -76,8 +158,18 @@ Cups openCups() {
     bind(library, cups.lastError, "cupsLastError");
     bind(library, cups.lastErrorString, "cupsLastErrorString");
     bind(library, cups.getNamedDest, "cupsGetNamedDest");
-    bind(library, cups.printFile, "cupsPrintFile2");
     bind(library, cups.freeDests, "cupsFreeDests");
+    bind(library, cups.getOption, "cupsGetOption");
+    bind(library, cups.copyDestInfo, "cupsCopyDestInfo");
+    bind(library, cups.freeDestInfo, "cupsFreeDestInfo");
+    bind(library, cups.mediaDefault, "cupsGetDestMediaDefault");
+    bind(library, cups.mediaForPwg, "pwgMediaForPWG");
+    bind(library, cups.mediaForLegacy, "pwgMediaForLegacy");
+    bind(library, cups.createJob, "cupsCreateJob");
+    bind(library, cups.startDocument, "cupsStartDocument");
+    bind(library, cups.writeRequestData, "cupsWriteRequestData");
+    bind(library, cups.finishDocument, "cupsFinishDocument");
+    bind(library, cups.cancelJob, "cupsCancelJob2");
     return cups;
 }
 
@@ -86,6 +178,7 @@ const Cups& cups() {
     return loaded;
 }
 
+// libcups keeps its last error per thread: read it on the thread that made the request.
 std::string cupsReason(const char* fallback) {
     const char* reason = cups().lastErrorString();
     return reason && *reason ? reason : fallback;
@@ -95,15 +188,15 @@ std::string cupsReason(const char* fallback) {
 // has no default destination: libcups reports both as "no default destination" otherwise.
 struct Connection {
     Connection() {
-        // Long enough for a print server on the network, short enough not to freeze the window.
+        // Long enough for a print server on the network, short enough for a user who waits.
         constexpr int connectTimeoutMs = 5000;
         http = cups().connect(cups().server(), cups().port(), nullptr, AF_UNSPEC,
                               cups().encryption(), 1, connectTimeoutMs, nullptr);
         if (!http)
             throw PrinterError("the print server cannot be reached (" + cupsReason("no answer") +
                                ")");
-        // A server that takes the connection and then hangs would otherwise hold the window
-        // for good: give up on an answer that does not come.
+        // A server that takes the connection and then hangs would otherwise be waited for
+        // forever: give up on an answer that does not come.
         constexpr double answerTimeoutSeconds = 10;
         cups().setTimeout(
             http, answerTimeoutSeconds,
@@ -118,7 +211,7 @@ struct Connection {
     Connection& operator=(const Connection&) = delete;
 
     http_t* http;
-    mutable bool timedOut = false; // set by libcups through the timeout callback
+    bool timedOut = false; // set by libcups through the timeout callback
 };
 
 PrinterError noAnswer() {
@@ -142,6 +235,144 @@ struct FreeDestination {
 };
 using Destination = std::unique_ptr<cups_dest_t, FreeDestination>;
 
+struct FreeDestInfo {
+    void operator()(cups_dinfo_t* info) const { cups().freeDestInfo(info); }
+};
+
+// Sizes and margins in libcups come in hundredths of a millimetre.
+QPageSize pageSize(int width, int length) {
+    return QPageSize(QSizeF(width / 100.0, length / 100.0), QPageSize::Millimeter);
+}
+
+// The destination's default media with its margins, as the printer describes them; failing
+// that, its media default named in its options (no margins known); failing that, nothing.
+std::optional<Paper> destinationPaper(const Connection& server, cups_dest_t* dest) {
+    const std::unique_ptr<cups_dinfo_t, FreeDestInfo> info{cups().copyDestInfo(server.http, dest)};
+    if (server.timedOut)
+        throw noAnswer();
+    cups_size_t media{};
+    if (info &&
+        cups().mediaDefault(server.http, dest, info.get(), CUPS_MEDIA_FLAGS_DEFAULT, &media) &&
+        media.width > 0 && media.length > 0)
+        return Paper{pageSize(media.width, media.length),
+                     QMarginsF(media.left, media.top, media.right, media.bottom) / 100.0};
+    if (server.timedOut)
+        throw noAnswer();
+    const char* name = cups().getOption("media", dest->num_options, dest->options);
+    if (!name)
+        return std::nullopt;
+    const pwg_media_t* known = cups().mediaForPwg(name);
+    if (!known)
+        known = cups().mediaForLegacy(name);
+    if (!known || known->width <= 0 || known->length <= 0)
+        return std::nullopt;
+    return Paper{pageSize(known->width, known->length), {}};
+}
+
+// What one print asks of the server, gathered on the worker thread and used on the GUI thread.
+struct PrintJob {
+    std::unique_ptr<Connection> server;
+    Destination dest;
+    std::optional<Paper> paper;
+};
+
+// Hands the document over in one stream, so that no copy of it is ever left in a file.
+void send(const PrintJob& job, const QByteArray& pdf) {
+    const Connection& server = *job.server;
+    cups_dest_t* dest = job.dest.get();
+    auto refused = [&] {
+        if (server.timedOut)
+            return noAnswer();
+        return PrinterError("the printer " + std::string(dest->name) +
+                            " did not take the job: " + cupsReason("no reason given"));
+    };
+    const int id = cups().createJob(server.http, dest->name, "Conversion Report", dest->num_options,
+                                    dest->options);
+    if (id == 0)
+        throw refused();
+    bool sent = cups().startDocument(server.http, dest->name, id, "report.pdf", CUPS_FORMAT_AUTO,
+                                     1) == HTTP_STATUS_CONTINUE;
+    sent = sent && cups().writeRequestData(server.http, pdf.constData(),
+                                           static_cast<size_t>(pdf.size())) == HTTP_STATUS_CONTINUE;
+    // Ends the request even after a failed write, so that the server's answer can be read.
+    const bool finished =
+        cups().finishDocument(server.http, dest->name) <= IPP_STATUS_OK_EVENTS_COMPLETE;
+    if (sent && finished)
+        return;
+    const PrinterError error = refused();
+    if (!server.timedOut)
+        cups().cancelJob(server.http, dest->name, id, 0);
+    throw error;
+}
+
+// Shows the busy cursor while it lives.
+struct BusyCursor {
+    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::BusyCursor); }
+    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+// Input given to a waiting window: dropped, so that clicks and keys made while the printer was
+// silent do not all act at once when it answers.
+class DropInput final : public QObject {
+  public:
+    DropInput() { QCoreApplication::instance()->installEventFilter(this); }
+    ~DropInput() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TabletPress:
+        case QEvent::TabletRelease:
+        case QEvent::InputMethod:
+        case QEvent::Close:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
+// Runs a network exchange on a thread of its own and returns when it is over, throwing what it
+// threw. Meanwhile the window keeps repainting and answering the window manager, but takes no
+// input: no other handler can run before this one has finished.
+void waitAside(const std::function<void()>& exchange) {
+    std::exception_ptr failure;
+    std::unique_ptr<QThread> worker{QThread::create([&] {
+        try {
+            exchange();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    })};
+    QEventLoop waiting;
+    QObject::connect(worker.get(), &QThread::finished, &waiting, &QEventLoop::quit);
+    worker->start();
+    // The loop holds user input back rather than dropping it; it is dropped here.
+    waiting.exec(QEventLoop::ExcludeUserInputEvents);
+    {
+        const DropInput drop;
+        QCoreApplication::processEvents();
+    }
+    worker->wait();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
 class CupsPrinter final : public Printer {
   public:
     void printLine(const std::vector<std::string>& pieces) override {
@@ -154,22 +385,15 @@ class CupsPrinter final : public Printer {
     void endDocument() override {
         // Whatever happens to this document, the next line opens a fresh one.
         const std::vector<std::string> lines = std::exchange(lines_, {});
-        QTemporaryDir dir;
-        if (!dir.isValid())
-            throw PrinterError("no temporary folder for the page");
-        const QString path = dir.filePath("report.pdf");
-
-        renderPdf(lines, path);
-
-        const Connection server;
-        const Destination dest{defaultDestination(server)};
-        const int job = cups().printFile(server.http, dest->name, path.toLocal8Bit().constData(),
-                                         "Conversion Report", dest->num_options, dest->options);
-        if (job == 0 && server.timedOut)
-            throw noAnswer();
-        if (job == 0)
-            throw PrinterError("the printer " + std::string(dest->name) +
-                               " did not take the job: " + cupsReason("no reason given"));
+        const BusyCursor busy;
+        PrintJob job;
+        waitAside([&] {
+            job.server = std::make_unique<Connection>();
+            job.dest.reset(defaultDestination(*job.server));
+            job.paper = destinationPaper(*job.server, job.dest.get());
+        });
+        const QByteArray pdf = renderPdf(lines, job.paper.value_or(Paper{localePaper(), {}}));
+        waitAside([&] { send(job, pdf); });
     }
 
   private:

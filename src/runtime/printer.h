@@ -26,8 +26,9 @@ class Printer {
     virtual void endDocument() = 0;
 };
 
-// Renders each document with Qt and hands it to the default destination of CUPS, checking that
-// CUPS accepted the job.
+// Renders each document with Qt on the paper of the default destination of CUPS and streams it
+// there, checking that CUPS accepted the job. While the print server is waited for, the window
+// repaints and answers the window manager under a busy cursor, but takes no input.
 std::unique_ptr<Printer> makeCupsPrinter();
 
 } // namespace runtime

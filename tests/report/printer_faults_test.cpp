@@ -7,13 +7,14 @@
 #include "support/private_cups.h"
 #include "support/window_fixture.h"
 
+#include <QCursor>
+#include <QGuiApplication>
+#include <QTimer>
 #include <chrono>
-#include <condition_variable>
 #include <functional>
 #include <iostream>
 #include <memory>
-#include <mutex>
-#include <thread>
+#include <optional>
 
 using cupstest::printedLines;
 using cupstest::PrivateCups;
@@ -124,40 +125,22 @@ TEST_F(PrintersGoingAway, ServerStoppedBetweenTwoPrints) {
     printThrough({"", nullptr, "Print", "the print server cannot be reached"}, 1);
 }
 
-// Wakes a hung server if the window still waits on it after a minute, so that a window that
-// would wait for ever fails the test (its report then prints) instead of hanging it.
-class Watchdog {
-  public:
-    explicit Watchdog(PrivateCups& cups)
-        : thread_([this, &cups] {
-              std::unique_lock lock(mutex_);
-              if (!released_.wait_for(lock, std::chrono::minutes(1), [this] { return done_; }))
-                  cups.resume();
-          }) {}
-    ~Watchdog() {
-        {
-            std::lock_guard lock(mutex_);
-            done_ = true;
-        }
-        released_.notify_all();
-        thread_.join();
-    }
-
-  private:
-    std::mutex mutex_;
-    std::condition_variable released_;
-    bool done_ = false;
-    std::thread thread_;
-};
-
 TEST_F(PrintersGoingAway, ServerHungAfterTakingTheConnection) {
     convert("10", 4);
     cups.pause();
+    // What the user sees while the print waits: a busy cursor over a window that still works.
+    std::optional<Qt::CursorShape> cursorWhileWaiting;
+    QTimer::singleShot(std::chrono::seconds(1), [&] {
+        if (const QCursor* cursor = QGuiApplication::overrideCursor())
+            cursorWhileWaiting = cursor->shape();
+    });
     {
-        const Watchdog watchdog(cups);
+        const cupstest::Watchdog watchdog(cups);
         printThrough({"", nullptr, "Command4", "the print server did not answer in time"}, 0);
     }
     cups.resume();
+    EXPECT_EQ(cursorWhileWaiting, Qt::BusyCursor) << "no busy cursor, or no events while waiting";
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the busy cursor stayed";
 }
 
 } // namespace

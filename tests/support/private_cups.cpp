@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cstdlib>
 #include <cups/cups.h>
 #include <grp.h>
@@ -161,6 +162,20 @@ std::vector<std::string> PrivateCups::waitForJobTexts(std::size_t count, Timeout
     for (const QString& file : jobFiles())
         texts.push_back(runTool(findTool("pdftotext", "poppler-utils"), {file, "-"}).toStdString());
     return texts;
+}
+
+std::vector<std::string> PrivateCups::jobTitles() const {
+    cups_job_t* jobs = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ALL);
+    std::vector<std::pair<int, std::string>> numbered;
+    for (int i = 0; i < count; ++i)
+        numbered.emplace_back(jobs[i].id, jobs[i].title ? jobs[i].title : "");
+    cupsFreeJobs(count, jobs);
+    std::ranges::sort(numbered);
+    std::vector<std::string> titles;
+    for (auto& [id, title] : numbered)
+        titles.push_back(std::move(title));
+    return titles;
 }
 
 std::string PrivateCups::log() const {

@@ -8,8 +8,11 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace cupstest {
@@ -49,6 +52,9 @@ class PrivateCups {
     // pdftotext extracts it; throws if fewer come in time.
     std::vector<std::string> waitForJobTexts(std::size_t count, Timeout timeout = patience) const;
 
+    // The title of each job the server has taken, oldest first.
+    std::vector<std::string> jobTitles() const;
+
     // The server's own log, for failure messages.
     std::string log() const;
 
@@ -57,6 +63,34 @@ class PrivateCups {
     QProcess server_;
     QString socket_;
     std::optional<QByteArray> previousServer_;
+};
+
+// Wakes a hung server if the program still waits on it after a minute, so that a program that
+// would wait for ever fails the test (its report then prints) instead of hanging it.
+class Watchdog {
+  public:
+    explicit Watchdog(PrivateCups& cups)
+        : thread_([this, &cups] {
+              std::unique_lock lock(mutex_);
+              if (!released_.wait_for(lock, std::chrono::minutes(1), [this] { return done_; }))
+                  cups.resume();
+          }) {}
+    ~Watchdog() {
+        {
+            std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        released_.notify_all();
+        thread_.join();
+    }
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable released_;
+    bool done_ = false;
+    std::thread thread_;
 };
 
 // The lines of a text as pdftotext gives them, blank lines left out.
