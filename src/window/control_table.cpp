@@ -28,7 +28,11 @@ const std::array<ControlSpec, 17> controlTable{{
 }};
 // clang-format on
 
-const MenuSpec fileMenu{"Name", "File", {{{"Print", "Print"}, {"Exit", "Exit Program"}}}};
+const MenuSpec fileMenu{"Name",
+                        "File",
+                        'F',
+                        {{{"Print", "Print", 'P', QKeySequence::Print, "Ctrl+P"},
+                          {"Exit", "Exit Program", 'x', QKeySequence::Quit, "Ctrl+Q"}}}};
 
 const WindowSpec converterWindow{"Converter", " ", 4245, 4290};
 
