@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/window_fixture.h"
 
+#include <QSignalSpy>
+
 namespace {
 
 // The boxes as the user left them before pressing "Convert" in a freshly selected mode.
@@ -143,4 +145,28 @@ TEST_F(WindowTest, ConvertKeepsConvertingTheSameValueInANewMode) {
     EXPECT_EQ(state(), (ControlState{"12", "0", "3.6576", "", "", "", false, true, 2}));
     click("Command1");
     EXPECT_EQ(form->Text3.text(), "53.6");
+}
+
+// The result box as a screen reader hears it change while Convert runs: in mode 3 exactly one
+// unit applies, so the box is written once, with no passing value in the other unit.
+TEST_F(WindowTest, Mode3WritesTheResultOnceInOneUnit) {
+    struct Case {
+        const char *pounds, *ounces, *written;
+    };
+    const Case cases[] = {{"2", "3", "980"},
+                          {"0", "35.71428571428571", "1000"},
+                          {"0", "35.714285714285715", "1"},
+                          {"2", "4", "1.008"}};
+    selectMode(3);
+    for (const Case& c : cases) {
+        typeInto("Text1", c.pounds);
+        typeInto("Text2", c.ounces);
+        typeInto("Text3", "");
+        QSignalSpy writes(&form->control<QLineEdit>("Text3"), &QLineEdit::textChanged);
+        click("Command1");
+        QStringList texts;
+        for (const QList<QVariant>& write : writes)
+            texts << write.at(0).toString();
+        EXPECT_EQ(texts, QStringList{c.written}) << c.pounds << " lb " << c.ounces << " oz";
+    }
 }
