@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
+#include <array>
 #include <map>
 
 namespace {
@@ -203,6 +205,42 @@ TEST_F(ConverterWindow, MatchesTheDesignsControlTableWindowAndMenu) {
         EXPECT_EQ(items[i]->objectName(), expected::fileMenuItems[i].name);
         EXPECT_EQ(asShown(items[i]->text()), expected::fileMenuItems[i].caption);
     }
+}
+
+ControlKind programsKind(expected::Kind kind) {
+    switch (kind) {
+    case expected::Kind::TextBox:
+        return ControlKind::TextBox;
+    case expected::Kind::Label:
+        return ControlKind::Label;
+    case expected::Kind::CommandButton:
+        return ControlKind::CommandButton;
+    case expected::Kind::OptionButton:
+        return ControlKind::OptionButton;
+    }
+    return ControlKind::Label;
+}
+
+// The program's table twip for twip against the design's: a slip of a few twips moves nothing
+// by a whole pixel, and the labels' tab indexes never show, as labels take no focus.
+TEST(ControlTable, IsTheDesignsTwipForTwip) {
+    ASSERT_EQ(controlTable.size(), std::size(expected::controls));
+    for (const expected::Control& c : expected::controls) {
+        SCOPED_TRACE(c.name);
+        const auto spec = std::find_if(controlTable.begin(), controlTable.end(),
+                                       [&](const ControlSpec& s) { return s.name == c.name; });
+        ASSERT_NE(spec, controlTable.end());
+        EXPECT_EQ(spec->kind, programsKind(c.kind));
+        EXPECT_EQ(spec->caption, c.caption);
+        EXPECT_EQ((std::array{spec->left, spec->top, spec->width, spec->height, spec->tabIndex}),
+                  (std::array{c.left, c.top, c.width, c.height, c.tabIndex}));
+    }
+    EXPECT_EQ(converterWindow.caption, expected::window.caption);
+    EXPECT_EQ(converterWindow.clientWidth, expected::window.clientWidth);
+    EXPECT_EQ(converterWindow.clientHeight, expected::window.clientHeight);
+    EXPECT_EQ(fileMenu.caption, expected::fileMenu.caption);
+    for (std::size_t i = 0; i < fileMenu.items.size(); ++i)
+        EXPECT_EQ(fileMenu.items[i].caption, expected::fileMenuItems[i].caption);
 }
 
 TEST_F(ConverterWindow, Option6IsCutOffByTheWindowEdge) {
