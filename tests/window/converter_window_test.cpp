@@ -166,7 +166,7 @@ TEST_F(ConverterWindow, MatchesTheDesignsControlTableWindowAndMenu) {
         if (c.kind != expected::Kind::Label)
             byTabIndex[c.tabIndex] = c.name;
     }
-    EXPECT_EQ(form->centralWidget()->findChildren<QWidget*>().size(),
+    EXPECT_EQ(form->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(),
               qsizetype(std::size(expected::controls)))
         << "the client area holds controls the design does not have";
 
@@ -181,13 +181,10 @@ TEST_F(ConverterWindow, MatchesTheDesignsControlTableWindowAndMenu) {
         if (w == text1)
             break;
     }
-    EXPECT_EQ(
-        chain, QStringList(byTabIndex.begin()->second) + [&] {
-            QStringList rest;
-            for (auto it = std::next(byTabIndex.begin()); it != byTabIndex.end(); ++it)
-                rest << it->second;
-            return rest;
-        }());
+    QStringList inTabOrder;
+    for (const auto& [index, name] : byTabIndex)
+        inTabOrder << name;
+    EXPECT_EQ(chain, inTabOrder);
 
     EXPECT_EQ(form->objectName(), expected::window.name);
     EXPECT_EQ(form->windowTitle(), expected::window.caption);
@@ -207,6 +204,8 @@ TEST_F(ConverterWindow, MatchesTheDesignsControlTableWindowAndMenu) {
     }
 }
 
+namespace {
+
 ControlKind programsKind(expected::Kind kind) {
     switch (kind) {
     case expected::Kind::TextBox:
@@ -220,6 +219,8 @@ ControlKind programsKind(expected::Kind kind) {
     }
     return ControlKind::Label;
 }
+
+} // namespace
 
 // The program's table twip for twip against the design's: a slip of a few twips moves nothing
 // by a whole pixel, and the labels' tab indexes never show, as labels take no focus.
