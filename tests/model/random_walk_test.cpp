@@ -57,12 +57,12 @@ struct Action {
         Type,          // value: the box; text; append or replace; key by key or in one go
         Convert,       // byKey: Space on the focused button instead of a click
         Reset,
-        Print,        // value: one of the ways to print (printWays)
+        Print,        // value: the way (PrintWay)
         PrintRefused, // the printer refuses the document with `text` as its reason
-        ExitMenu, // value: one of the ways to File > Exit Program (exitWays); answered `yes` or No
-        ExitButton, // the Exit Program button, its question answered `yes` or No
-        Tab,        // value: how many presses
-        MenuClosed, // the File menu opened from the keyboard and closed with Escape
+        ExitMenu,     // value: the way (ExitWay); the question answered `yes` or No
+        ExitButton,   // the Exit Program button, its question answered `yes` or No
+        Tab,          // value: how many presses
+        MenuClosed,   // the File menu opened from the keyboard and closed with Escape
     } kind = Type;
     int value = 0;
     std::string text;
