@@ -16,8 +16,13 @@ build: setup
 run: build
 	$(BUILD_DIR)/src/converter
 
+# The random walk replays this seed, so that a result can be repeated; .ci/run walks a fresh one
+# as well. WALK_SEED=<n> make test replays another.
+WALK_SEED ?= 1999
+
 test: build
-	ctest --test-dir $(BUILD_DIR) --output-on-failure --timeout 300
+	@echo "Random walk seed: WALK_SEED=$(WALK_SEED)"
+	WALK_SEED=$(WALK_SEED) ctest --test-dir $(BUILD_DIR) --output-on-failure --timeout 300
 
 # The whole suite again, program included, under AddressSanitizer (leaks too) and
 # UndefinedBehaviorSanitizer; the first report fails the test that met it.
@@ -29,7 +34,8 @@ SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
 test-sanitize: setup
 	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DCONVERTER_SANITIZE=ON
 	cmake --build $(SANITIZE_DIR)
-	$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_DIR) --output-on-failure --timeout 600
+	@echo "Random walk seed: WALK_SEED=$(WALK_SEED)"
+	$(SANITIZE_ENV) WALK_SEED=$(WALK_SEED) ctest --test-dir $(SANITIZE_DIR) --output-on-failure --timeout 600
 
 # libFuzzer on reading and writing numbers and on the report's lines: FUZZ_SECONDS per target.
 FUZZ_SECONDS ?= 20

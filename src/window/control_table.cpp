@@ -34,7 +34,11 @@ const std::array<UnitLabel, 3> unitLabels{{
     {"Label3", "Text3"},
 }};
 
-const MenuSpec fileMenu{"Name", "File", {{{"Print", "Print"}, {"Exit", "Exit Program"}}}};
+const MenuSpec fileMenu{"Name",
+                        "File",
+                        'F',
+                        {{{"Print", "Print", 'P', QKeySequence::Print, "Ctrl+P"},
+                          {"Exit", "Exit Program", 'x', QKeySequence::Quit, "Ctrl+Q"}}}};
 
 const WindowSpec converterWindow{"Converter", " ", 4245, 4290};
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QKeySequence>
 #include <array>
 #include <string_view>
 
@@ -28,14 +29,20 @@ struct UnitLabel {
 
 extern const std::array<UnitLabel, 3> unitLabels;
 
+// The captions carry no access-key marker: the access key names the caption's letter that is
+// underlined and opens the menu with Alt, or chooses the item in the open menu.
 struct MenuItemSpec {
     std::string_view name;
     std::string_view caption;
+    char accessKey;
+    QKeySequence::StandardKey shortcut; // the desktop's own key for the command
+    std::string_view usualShortcut;     // where the desktop binds none to it
 };
 
 struct MenuSpec {
     std::string_view name;
     std::string_view caption;
+    char accessKey;
     std::array<MenuItemSpec, 2> items;
 };
 

@@ -7,10 +7,13 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <limits>
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -42,11 +45,54 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* client) {
     return nullptr;
 }
 
+// The caption as the toolkit takes it: its access key marked, any ampersand of its own kept.
+QString withAccessKey(std::string_view caption, char accessKey) {
+    QString text = toQt(caption).replace('&', "&&");
+    const qsizetype at = text.indexOf(QChar(accessKey));
+    if (at >= 0)
+        text.insert(at, '&');
+    return text;
+}
+
+// The desktop's keys for a command, or the usual ones where it binds none (Qt's own default
+// platform theme has no key to quit).
+QList<QKeySequence> shortcutsOf(const MenuItemSpec& item) {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(item.shortcut);
+    if (keys.isEmpty())
+        keys.append(QKeySequence(toQt(item.usualShortcut), QKeySequence::PortableText));
+    return keys;
+}
+
 void buildMenu(QMainWindow& window) {
-    QMenu* menu = window.menuBar()->addMenu(toQt(fileMenu.caption));
+    QMenuBar* bar = window.menuBar();
+    QMenu* menu = bar->addMenu(withAccessKey(fileMenu.caption, fileMenu.accessKey));
     menu->setObjectName(toQt(fileMenu.name));
-    for (const MenuItemSpec& item : fileMenu.items)
-        menu->addAction(toQt(item.caption))->setObjectName(toQt(item.name));
+    for (const MenuItemSpec& item : fileMenu.items) {
+        QAction* action = menu->addAction(withAccessKey(item.caption, item.accessKey));
+        action->setObjectName(toQt(item.name));
+        action->setShortcuts(shortcutsOf(item));
+    }
+    // Closed by Escape, the menu leaves the menu bar holding the keyboard, where the style shows
+    // no sign of it and typing seems lost: the keyboard goes back to the control that had it.
+    auto hadFocus = std::make_shared<QPointer<QWidget>>();
+    QObject::connect(menu, &QMenu::aboutToShow, menu,
+                     [&window, hadFocus] { *hadFocus = window.focusWidget(); });
+    QObject::connect(menu, &QMenu::aboutToHide, bar, [&window, bar, hadFocus] {
+        QMetaObject::invokeMethod(
+            bar,
+            [&window, bar, hadFocus] {
+                if (window.focusWidget() == bar && *hadFocus)
+                    (*hadFocus)->setFocus(Qt::MenuBarFocusReason);
+            },
+            Qt::QueuedConnection);
+    });
+    // F10 opens the menu bar on Linux desktops; the toolkit leaves it to the program. As with the
+    // access key, the menu opens on its first item.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), &window);
+    QObject::connect(menuKey, &QShortcut::activated, bar, [bar, menu] {
+        bar->setActiveAction(menu->menuAction());
+        menu->setActiveAction(menu->actions().constFirst());
+    });
 }
 
 // Creates the client area with every control of the table placed, named and in tab order.

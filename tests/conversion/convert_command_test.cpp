@@ -3,6 +3,7 @@
 #include "support/window_fixture.h"
 
 #include <QLocale>
+#include <QSignalSpy>
 
 namespace {
 
@@ -33,6 +34,11 @@ const Conversion conversions[] = {
     {"2lb3oz", 3, {"2", "3"}, {"2", "3", "980", "Lbs", "Ozs", "grams", true, true, 3}},
     {"2lb4oz", 3, {"2", "4"}, {"2", "4", "1.008", "Lbs", "Ozs", "Kilograms", true, true, 3}},
     {"2lbNoOz", 3, {"2", ""}, {"2", "0", "896", "Lbs", "Ozs", "grams", true, true, 3}},
+    // 35.714285714285715 oz is the double just above 250/7 and makes 1000 + 2^-45 g, which rounds
+    // to exactly 1000.0; the next double down makes 1000 - 1.5 * 2^-43 g, rounded to the even
+    // 999.9999999999998, which still reads 1000 in fifteen digits.
+    {"exactly1000g", 3, {"0", "35.714285714285715"}, {"0", "35.714285714285715", "1", "Lbs", "Ozs", "Kilograms", true, true, 3}},
+    {"justBelow1000g", 3, {"0", "35.71428571428571"}, {"0", "35.71428571428571", "1000", "Lbs", "Ozs", "grams", true, true, 3}},
     {"empty3", 3, {"", ""}, {"0", "0", "0", "Lbs", "Ozs", "grams", true, true, 3}},
     {"10ft", 4, {"10"}, {"10", "0", "3.048", "Feet", "", "Metres", false, true, 4}},
     {"emptyFt", 4, {""}, {"0", "0", "0", "Feet", "", "Metres", false, true, 4}},
@@ -88,6 +94,12 @@ const Refusal refusals[] = {
     {"commaPounds", 3, {"2", "3"}, "1,5", "", false, {"", "0", "980", "Lbs", "Ozs", "grams", true, true, 3}},
     {"overflowLb", 3, {"2", "3"}, "1e307", "0", false, {"", "0", "980", "Lbs", "Ozs", "grams", true, true, 3}},
     {"hugeKm", 5, {"5"}, "1e999", "", false, {"", "0", "3.10685596118667", "Kilometres", "Metres", "Miles", false, true, 5}},
+    // An empty Text3 stays empty in modes 1 to 3 and becomes "0" in modes 4 to 6 before the value fails.
+    {"emptyResultStaysEmptyF", 1, {"212"}, "abc", "", true, {"", "0", "", "Fahrenheight", "", "Celsius", false, false, 1}},
+    {"emptyResultStaysEmptyC", 2, {"100"}, "abc", "", true, {"", "0", "", "Celsius", "", "Fahrenheit", false, true, 2}},
+    {"emptyResultStaysEmptyLb", 3, {"2", "3"}, "abc", "", true, {"", "0", "", "Lbs", "Ozs", "grams", true, true, 3}},
+    {"emptyResultBecomesZeroFt", 4, {"10"}, "abc", "", true, {"", "0", "0", "Feet", "", "Metres", false, true, 4}},
+    {"emptyResultBecomesZeroKm", 5, {"5"}, "abc", "", true, {"", "0", "0", "Kilometres", "Metres", "Miles", false, true, 5}},
     {"emptyResultBecomesZero", 6, {"10"}, "ten", "", true, {"", "0", "0", "Square Yards", "", "Square Metres", false, true, 6}},
 };
 // clang-format on
@@ -165,4 +177,28 @@ TEST_F(ConvertInGerman, ReadsAndWritesADecimalCommaAndRefusesAGroupingPoint) {
     EXPECT_EQ(boxes.seen()[0].text, "Enter Digits");
     EXPECT_EQ(state(),
               (ControlState{"", "4,5", "1,022", "Lbs", "Ozs", "Kilograms", true, true, 3}));
+}
+
+// The result box as a screen reader hears it change while Convert runs: in mode 3 exactly one
+// unit applies, so the box is written once, with no passing value in the other unit.
+TEST_F(WindowTest, Mode3WritesTheResultOnceInOneUnit) {
+    struct Case {
+        const char *pounds, *ounces, *written;
+    };
+    const Case cases[] = {{"2", "3", "980"},
+                          {"0", "35.71428571428571", "1000"},
+                          {"0", "35.714285714285715", "1"},
+                          {"2", "4", "1.008"}};
+    selectMode(3);
+    for (const Case& c : cases) {
+        typeInto("Text1", c.pounds);
+        typeInto("Text2", c.ounces);
+        typeInto("Text3", "");
+        QSignalSpy writes(&form->control<QLineEdit>("Text3"), &QLineEdit::textChanged);
+        click("Command1");
+        QStringList texts;
+        for (const QList<QVariant>& write : writes)
+            texts << write.at(0).toString();
+        EXPECT_EQ(texts, QStringList{c.written}) << c.pounds << " lb " << c.ounces << " oz";
+    }
 }

@@ -54,6 +54,9 @@ const Conversion conversions[] = {
     {2, "100", "",  {"100", "0", "212", "Celsius", "", "Fahrenheit", false, true, 2}},
     {3, "2",   "3", {"2", "3", "980", "Lbs", "Ozs", "grams", true, true, 3}},
     {3, "2",   "4", {"2", "4", "1.008", "Lbs", "Ozs", "Kilograms", true, true, 3}},
+    // 35.714285714285715 ounces make exactly 1000.0 grams as doubles; the next double down, 999.9999999999998
+    {3, "0",   "35.714285714285715", {"0", "35.714285714285715", "1", "Lbs", "Ozs", "Kilograms", true, true, 3}},
+    {3, "0",   "35.71428571428571",  {"0", "35.71428571428571", "1000", "Lbs", "Ozs", "grams", true, true, 3}},
     {4, "10",  "",  {"10", "0", "3.048", "Feet", "", "Metres", false, true, 4}},
     {5, "",    "",  {"0", "0", "0", "Kilometres", "Metres", "Miles", false, true, 5}},
     {6, "10",  "",  {"10", "0", "8.3612736", "Square Yards", "", "Square Metres", false, true, 6}},

@@ -3,7 +3,8 @@
 // independent model of the control state, the boxes shown, the printed documents and the ends of
 // the program.
 //
-//   WALK_SEED=<n>      replays the walk of that seed (a fresh seed is drawn otherwise)
+//   WALK_SEED=<n>      replays the walk of that seed (a fresh seed is drawn otherwise; make test
+//                      sets a fixed one)
 //   WALK_ACTIONS=<n>   how many actions to walk (100000 unless told); a long walk, e.g.
 //                      WALK_ACTIONS=1000000 build/tests/model_tests
 //
@@ -59,11 +60,12 @@ struct Action {
         Type,          // value: the box; text; append or replace; key by key or in one go
         Convert,       // byKey: Space on the focused button instead of a click
         Reset,
-        Print,        // value: 0 the button, 1 the button by key, 2 File > Print
+        Print,        // value: the way (PrintWay)
         PrintRefused, // the printer refuses the document with `text` as its reason
-        ExitMenu,     // File > Exit Program, answered `yes` or No
+        ExitMenu,     // value: the way (ExitWay); the question answered `yes` or No
         ExitButton,   // the Exit Program button, its question answered `yes` or No
         Tab,          // value: how many presses
+        MenuClosed,   // the File menu opened from the keyboard and closed with Escape
     } kind = Type;
     int value = 0;
     std::string text;
@@ -72,8 +74,23 @@ struct Action {
     bool byKey = false;
     bool yes = false;
     bool realBoxes = false;
-    unsigned gesture = 0; // which of the equivalent ways a real box is answered
+    unsigned gesture = 0;  // which of the equivalent ways a real box is answered
+    unsigned menuKeys = 0; // menu from the keyboard: bit 0 F10 (else Alt+F), bit 1 access key
 };
+
+enum PrintWay { PrintClick, PrintSpace, PrintMenuClick, PrintMenuKeys, PrintShortcut, printWays };
+enum ExitWay { ExitMenuClick, ExitMenuKeys, ExitShortcut, exitWays };
+
+// The keys that work the File menu: Alt+F or F10 opens it on its first item (0, Print), then
+// the arrows and Enter or the access key choose an item; no item: Escape closes it.
+std::string menuKeysText(const Action& a, int item = -1) {
+    const std::string open = a.menuKeys & 1 ? "F10" : "Alt+F";
+    if (item < 0)
+        return open + ", Escape";
+    if (a.menuKeys & 2)
+        return open + (item == 0 ? ", P" : ", X");
+    return open + (item == 0 ? ", Enter" : ", Down, Enter");
+}
 
 std::string quoted(const std::string& text) {
     std::string out = "\"";
@@ -119,19 +136,40 @@ std::string describe(const Action& a) {
         s << "click Reset" << boxes;
         break;
     case Action::Print:
-        s << (a.value == 0 ? "click Print" : a.value == 1 ? "Space on Print" : "File > Print");
+        switch (a.value) {
+        case PrintClick:
+            s << "click Print";
+            break;
+        case PrintSpace:
+            s << "Space on Print";
+            break;
+        case PrintMenuClick:
+            s << "File > Print";
+            break;
+        case PrintMenuKeys:
+            s << "File > Print by keys: " << menuKeysText(a, 0);
+            break;
+        default:
+            s << "Ctrl+P";
+        }
         break;
     case Action::PrintRefused:
         s << "click Print, the printer refusing with " << quoted(a.text) << boxes;
         break;
     case Action::ExitMenu:
-        s << "File > Exit Program, answered " << (a.yes ? "Yes" : "No") << boxes;
+        s << (a.value == ExitMenuClick  ? "File > Exit Program"
+              : a.value == ExitMenuKeys ? "File > Exit Program by keys: " + menuKeysText(a, 1)
+                                        : std::string("Ctrl+Q"))
+          << ", answered " << (a.yes ? "Yes" : "No") << boxes;
         break;
     case Action::ExitButton:
         s << "click Exit Program, answered " << (a.yes ? "Yes" : "No") << boxes;
         break;
     case Action::Tab:
         s << "press Tab " << a.value << " times";
+        break;
+    case Action::MenuClosed:
+        s << "File menu by keys, closed: " << menuKeysText(a);
         break;
     }
     return s.str();
@@ -231,7 +269,7 @@ class Generator {
         "-1.79769313486233e308", "4.9e-324", "1e-320", "2.2250738585072014e-308", "-0", "0.0",
         "-0.0", "1e-400", "1e400", ".5", "5.", "-.5", "+.5e-3", ".", "-", "+", "e5", "1e", "1e+",
         "1.2.3", "1 2", "12abc", "١٢", "１２", "²", "é", "€100", "°F", "温度", "😀", "Ωmega",
-        "\u00a012", "9999999999999999", "0.1", "32", "212", "-40", "1000", "35.7142857142857",
+        "\u00a012", "9999999999999999", "0.1", "32", "212", "-40", "1000", "35.7142857142857", "35.714285714285715", "35.71428571428571",
         "1609.344", "3.14159265358979"};
     // clang-format on
     std::mt19937_64 rng_;
@@ -388,12 +426,16 @@ class Rig {
             break;
         case Action::Print:
             expected = model_.print();
-            if (a.value == 0)
+            if (a.value == PrintClick)
                 QTest::mouseClick(&button("Command4"), Qt::LeftButton);
-            else if (a.value == 1)
+            else if (a.value == PrintSpace)
                 pressSpaceOn(button("Command4"));
-            else
+            else if (a.value == PrintMenuClick)
                 chooseMenuItem("Print");
+            else if (a.value == PrintMenuKeys)
+                focusProblem = chooseByKeys(a, 0);
+            else
+                pressKeys(Qt::CTRL | Qt::Key_P);
             break;
         case Action::PrintRefused:
             expected = model_.print(a.text);
@@ -404,7 +446,12 @@ class Rig {
         case Action::ExitMenu:
             expected = model_.exitMenu(a.yes);
             answer(expected.boxes, a);
-            chooseMenuItem("Exit");
+            if (a.value == ExitMenuClick)
+                chooseMenuItem("Exit");
+            else if (a.value == ExitMenuKeys)
+                focusProblem = chooseByKeys(a, 1);
+            else
+                pressKeys(Qt::CTRL | Qt::Key_Q);
             break;
         case Action::ExitButton:
             expected = model_.exitButton(a.yes);
@@ -414,6 +461,9 @@ class Rig {
         case Action::Tab:
             for (int i = 0; i < a.value && focusProblem.empty(); ++i)
                 focusProblem = tab();
+            break;
+        case Action::MenuClosed:
+            focusProblem = openAndEscape(a);
             break;
         }
 
@@ -554,6 +604,78 @@ class Rig {
         QCoreApplication::sendPostedEvents(); // the item's handler runs from the event loop
     }
 
+    // The window has the keyboard again once a menu or a box has gone, as a window manager would
+    // see to; the offscreen platform leaves that to the test.
+    QWidget& keyboardTarget() {
+        if (QApplication::activeWindow() != form_.get()) {
+            QApplication::setActiveWindow(form_.get());
+            QTest::qWaitForWindowActive(form_.get(), 2000);
+        }
+        QWidget* focus = QApplication::focusWidget();
+        return focus ? *focus : *form_;
+    }
+
+    // Presses keys where the keyboard is, and lets what they set going run.
+    void pressKeys(QKeyCombination keys) {
+        QTest::keyClick(&keyboardTarget(), keys.key(), keys.keyboardModifiers());
+        QCoreApplication::processEvents();
+    }
+
+    // Opens the File menu with Alt+F or F10; tells what went wrong.
+    std::string openMenuByKeys(const Action& a) {
+        auto& menu = form_->control<QMenu>("Name");
+        const QKeyCombination keys =
+            a.menuKeys & 1 ? QKeyCombination(Qt::Key_F10) : Qt::ALT | Qt::Key_F;
+        QTest::keyClick(&keyboardTarget(), keys.key(), keys.keyboardModifiers());
+        if (!QTest::qWaitFor([&] { return menu.isVisible(); }, 2000))
+            return "\n    " + menuKeysText(a) + ": the File menu did not open";
+        if (menu.activeAction() != &form_->control<QAction>("Print"))
+            return "\n    the File menu did not open on Print";
+        return "";
+    }
+
+    // File > an item (0 Print, 1 Exit Program) by keys alone.
+    std::string chooseByKeys(const Action& a, int item) {
+        std::string problem = openMenuByKeys(a);
+        if (!problem.empty())
+            return problem;
+        auto& menu = form_->control<QMenu>("Name");
+        if (a.menuKeys & 2) {
+            QTest::keyClick(&menu, item == 0 ? Qt::Key_P : Qt::Key_X);
+        } else {
+            for (int i = 0; i < item; ++i)
+                QTest::keyClick(&menu, Qt::Key_Down);
+            QTest::keyClick(&menu, Qt::Key_Return);
+        }
+        QCoreApplication::processEvents();
+        return menu.isVisible() ? "\n    the File menu stayed open after an item was chosen" : "";
+    }
+
+    // Opens the File menu by keys and closes it with Escape: nothing runs, and the keyboard goes
+    // back where it was.
+    std::string openAndEscape(const Action& a) {
+        keyboardTarget();
+        QWidget* before = form_->focusWidget();
+        std::string problem = openMenuByKeys(a);
+        if (!problem.empty())
+            return problem;
+        auto& menu = form_->control<QMenu>("Name");
+        QTest::keyClick(&menu, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        if (menu.isVisible())
+            return "\n    Escape left the File menu open";
+        auto name = [](QWidget* w) {
+            return !w                          ? std::string("nothing")
+                   : w->objectName().isEmpty() ? std::string(w->metaObject()->className())
+                                               : w->objectName().toStdString();
+        };
+        QWidget* after = form_->focusWidget();
+        if (after != before)
+            return "\n    after Escape the keyboard was on " + name(after) + ", not back on " +
+                   name(before);
+        return "";
+    }
+
     // One press of Tab; tells where the focus went wrong.
     std::string tab() {
         QWidget* from = QApplication::focusWidget();
@@ -593,6 +715,7 @@ Action nextAction(Generator& g, const ControlState& state, bool first) {
     a.realBoxes = g.oneIn(realBoxesOneIn);
     a.gesture = g.below(10);
     a.yes = g.oneIn(3);
+    a.menuKeys = g.below(4);
     if (first && g.oneIn(2)) {
         a.kind = Action::Load;
         a.realBoxes = true;
@@ -617,7 +740,7 @@ Action nextAction(Generator& g, const ControlState& state, bool first) {
         a.kind = Action::Reset;
     } else if (roll < 900) {
         a.kind = Action::Print;
-        a.value = static_cast<int>(g.below(3));
+        a.value = static_cast<int>(g.below(printWays));
     } else if (roll < 910) {
         a.kind = Action::PrintRefused;
         static const char* const reasons[] = {"no default printer is set up",
@@ -626,9 +749,12 @@ Action nextAction(Generator& g, const ControlState& state, bool first) {
         a.text = g.pick(reasons);
     } else if (roll < 925) {
         a.kind = Action::ExitMenu;
+        a.value = static_cast<int>(g.below(exitWays));
         a.yes = g.oneIn(4);
     } else if (roll < 930) {
         a.kind = Action::ExitButton;
+    } else if (roll < 950) {
+        a.kind = Action::MenuClosed;
     } else {
         a.kind = Action::Tab;
         a.value = 1 + static_cast<int>(g.below(4));

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/expected_window.h"
 #include "support/window_fixture.h"
 #include "window/control_table.h"
 
@@ -9,6 +10,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
+#include <array>
+#include <map>
 
 namespace {
 
@@ -38,6 +42,31 @@ bool isKind(QWidget& control, ControlKind kind) {
     return false;
 }
 
+bool isKind(QWidget& control, expected::Kind kind) {
+    switch (kind) {
+    case expected::Kind::TextBox:
+        return qobject_cast<QLineEdit*>(&control);
+    case expected::Kind::Label:
+        return qobject_cast<QLabel*>(&control);
+    case expected::Kind::CommandButton:
+        return qobject_cast<QPushButton*>(&control);
+    case expected::Kind::OptionButton:
+        return qobject_cast<QRadioButton*>(&control);
+    }
+    return false;
+}
+
+// A caption as it reads on screen: an access-key marker shows only as an underline.
+QString asShown(const QString& caption) {
+    QString shown;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size())
+            ++i;
+        shown += caption[i];
+    }
+    return shown;
+}
+
 QAccessible::Role roleOf(ControlKind kind) {
     switch (kind) {
     case ControlKind::TextBox:
@@ -52,7 +81,34 @@ QAccessible::Role roleOf(ControlKind kind) {
     return QAccessible::NoRole;
 }
 
-class ConverterWindow : public WindowTest {};
+class ConverterWindow : public WindowTest {
+  protected:
+    void activate() {
+        QApplication::setActiveWindow(form.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    // A key pressed where the keyboard is now: an open menu takes it before the window does.
+    // Once a menu or a box has gone, the window has the keyboard again, as a window manager
+    // would see to; the offscreen platform leaves that to the test.
+    void pressKey(QKeyCombination keys) {
+        QWidget* target = QApplication::activePopupWidget();
+        if (!target) {
+            if (QApplication::activeWindow() != form.get())
+                activate();
+            target = QApplication::focusWidget();
+        }
+        ASSERT_TRUE(target) << "nothing has the keyboard";
+        QTest::keyClick(target, keys.key(), keys.keyboardModifiers());
+    }
+
+    QMenu& fileMenu() { return form->control<QMenu>("Name"); }
+
+    // Waits until the File menu is open (or closed); says so if it never is.
+    bool fileMenuOpen(bool open = true) {
+        return QTest::qWaitFor([&] { return fileMenu().isVisible() == open; }, 2000);
+    }
+};
 
 } // namespace
 
@@ -96,6 +152,99 @@ TEST_F(ConverterWindow, HoldsEveryControlOfTheTableAsCreated) {
     EXPECT_GE(form->centralWidget()->y(), form->menuBar()->geometry().bottom());
 }
 
+// Against the design's tables as copied into the tests, not the program's own control table.
+TEST_F(ConverterWindow, MatchesTheDesignsControlTableWindowAndMenu) {
+    const double dpi = form->centralWidget()->logicalDpiX();
+    auto px = [dpi](int twips) { return twipsToPixels(twips, dpi); };
+    std::map<int, QString> byTabIndex; // the controls that take the focus
+    for (const expected::Control& c : expected::controls) {
+        SCOPED_TRACE(c.name);
+        auto& control = form->control<QWidget>(c.name);
+        EXPECT_TRUE(isKind(control, c.kind));
+        EXPECT_EQ(control.parentWidget(), form->centralWidget());
+        EXPECT_EQ(asShown(captionOf(control)), c.caption);
+        EXPECT_EQ(control.geometry(), QRect(px(c.left), px(c.top), px(c.width), px(c.height)));
+        if (c.kind != expected::Kind::Label)
+            byTabIndex[c.tabIndex] = c.name;
+    }
+    EXPECT_EQ(form->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(),
+              qsizetype(std::size(expected::controls)))
+        << "the client area holds controls the design does not have";
+
+    // The keyboard's order, whole, as the window chains its controls.
+    QStringList chain;
+    QWidget* text1 = &form->control<QWidget>("Text1");
+    QWidget* w = text1;
+    for (int steps = 0; steps < 1000; ++steps) {
+        if (w->parentWidget() == form->centralWidget() && (w->focusPolicy() & Qt::TabFocus))
+            chain << w->objectName();
+        w = w->nextInFocusChain();
+        if (w == text1)
+            break;
+    }
+    QStringList inTabOrder;
+    for (const auto& [index, name] : byTabIndex)
+        inTabOrder << name;
+    EXPECT_EQ(chain, inTabOrder);
+
+    EXPECT_EQ(form->objectName(), expected::window.name);
+    EXPECT_EQ(form->windowTitle(), expected::window.caption);
+    EXPECT_EQ(form->centralWidget()->size(),
+              QSize(px(expected::window.clientWidth), px(expected::window.clientHeight)));
+
+    const QList<QAction*> menus = form->menuBar()->actions();
+    ASSERT_EQ(menus.size(), 1);
+    ASSERT_TRUE(menus[0]->menu());
+    EXPECT_EQ(menus[0]->menu()->objectName(), expected::fileMenu.name);
+    EXPECT_EQ(asShown(menus[0]->text()), expected::fileMenu.caption);
+    const QList<QAction*> items = menus[0]->menu()->actions();
+    ASSERT_EQ(items.size(), qsizetype(std::size(expected::fileMenuItems)));
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        EXPECT_EQ(items[i]->objectName(), expected::fileMenuItems[i].name);
+        EXPECT_EQ(asShown(items[i]->text()), expected::fileMenuItems[i].caption);
+    }
+}
+
+namespace {
+
+ControlKind programsKind(expected::Kind kind) {
+    switch (kind) {
+    case expected::Kind::TextBox:
+        return ControlKind::TextBox;
+    case expected::Kind::Label:
+        return ControlKind::Label;
+    case expected::Kind::CommandButton:
+        return ControlKind::CommandButton;
+    case expected::Kind::OptionButton:
+        return ControlKind::OptionButton;
+    }
+    return ControlKind::Label;
+}
+
+} // namespace
+
+// The program's table twip for twip against the design's: a slip of a few twips moves nothing
+// by a whole pixel, and the labels' tab indexes never show, as labels take no focus.
+TEST(ControlTable, IsTheDesignsTwipForTwip) {
+    ASSERT_EQ(controlTable.size(), std::size(expected::controls));
+    for (const expected::Control& c : expected::controls) {
+        SCOPED_TRACE(c.name);
+        const auto spec = std::find_if(controlTable.begin(), controlTable.end(),
+                                       [&](const ControlSpec& s) { return s.name == c.name; });
+        ASSERT_NE(spec, controlTable.end());
+        EXPECT_EQ(spec->kind, programsKind(c.kind));
+        EXPECT_EQ(spec->caption, c.caption);
+        EXPECT_EQ((std::array{spec->left, spec->top, spec->width, spec->height, spec->tabIndex}),
+                  (std::array{c.left, c.top, c.width, c.height, c.tabIndex}));
+    }
+    EXPECT_EQ(converterWindow.caption, expected::window.caption);
+    EXPECT_EQ(converterWindow.clientWidth, expected::window.clientWidth);
+    EXPECT_EQ(converterWindow.clientHeight, expected::window.clientHeight);
+    EXPECT_EQ(fileMenu.caption, expected::fileMenu.caption);
+    for (std::size_t i = 0; i < fileMenu.items.size(); ++i)
+        EXPECT_EQ(fileMenu.items[i].caption, expected::fileMenuItems[i].caption);
+}
+
 TEST_F(ConverterWindow, Option6IsCutOffByTheWindowEdge) {
     const QRect option6 = form->control<QWidget>("Option6").geometry();
     EXPECT_GT(option6.right(), form->centralWidget()->rect().right());
@@ -135,18 +284,72 @@ TEST_F(ConverterWindow, EveryControlReachesAssistiveTechnologyWithItsNameAndRole
     EXPECT_EQ(menu->child(0)->text(QAccessible::Name), "File");
 }
 
-TEST_F(ConverterWindow, FileMenuHasPrintAndExitProgramWithoutShortcuts) {
-    auto& menu = form->control<QMenu>("Name");
-    EXPECT_EQ(menu.title(), "File");
+TEST_F(ConverterWindow, FileMenuHasAccessKeysAndTheDesktopsShortcuts) {
+    auto& menu = fileMenu();
     EXPECT_EQ(form->menuBar()->actions(), QList<QAction*>{menu.menuAction()});
+    EXPECT_EQ(QKeySequence::mnemonic(menu.title()), QKeySequence(Qt::ALT | Qt::Key_F));
     const QList<QAction*> items = menu.actions();
     ASSERT_EQ(items.size(), 2);
     EXPECT_EQ(items[0]->objectName(), "Print");
-    EXPECT_EQ(items[0]->text(), "Print");
+    EXPECT_EQ(QKeySequence::mnemonic(items[0]->text()), QKeySequence(Qt::ALT | Qt::Key_P));
+    EXPECT_EQ(items[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
     EXPECT_EQ(items[1]->objectName(), "Exit");
-    EXPECT_EQ(items[1]->text(), "Exit Program");
-    for (QAction* item : items)
-        EXPECT_TRUE(item->shortcut().isEmpty());
+    EXPECT_EQ(QKeySequence::mnemonic(items[1]->text()), QKeySequence(Qt::ALT | Qt::Key_X));
+    EXPECT_EQ(items[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    // The buttons keep no key of their own: Enter and Escape stay with the boxes.
+    for (QPushButton* button : form->centralWidget()->findChildren<QPushButton*>()) {
+        EXPECT_TRUE(button->shortcut().isEmpty()) << button->objectName().toStdString();
+        EXPECT_FALSE(button->isDefault());
+    }
+}
+
+TEST_F(ConverterWindow, AltFAndF10OpenTheFileMenuOnPrintAndEscapeGivesTheKeyboardBack) {
+    activate();
+    QWidget& text3 = form->control<QWidget>("Text3");
+    text3.setFocus();
+    for (QKeyCombination keys : {Qt::ALT | Qt::Key_F, QKeyCombination(Qt::Key_F10)}) {
+        SCOPED_TRACE(QKeySequence(keys).toString().toStdString());
+        pressKey(keys);
+        ASSERT_TRUE(fileMenuOpen()) << "the File menu did not open";
+        EXPECT_EQ(fileMenu().activeAction(), &form->control<QAction>("Print"));
+        pressKey(Qt::Key_Escape);
+        EXPECT_TRUE(fileMenuOpen(false)) << "Escape left the File menu open";
+        QCoreApplication::processEvents();
+        activate();
+        EXPECT_EQ(QApplication::focusWidget(), &text3) << "the keyboard did not go back to Text3";
+    }
+    EXPECT_TRUE(boxes.seen().empty());
+
+    // Down and Enter choose Exit Program, which asks; the access key P chooses Print.
+    boxes.answer({clickButton(QMessageBox::No)});
+    pressKey(Qt::Key_F10);
+    ASSERT_TRUE(fileMenuOpen());
+    pressKey(Qt::Key_Down);
+    pressKey(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.seen().empty(); }, 2000));
+    EXPECT_EQ(boxes.seen()[0].title, "Quit");
+    pressKey(Qt::ALT | Qt::Key_F);
+    ASSERT_TRUE(fileMenuOpen());
+    pressKey(Qt::Key_P);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return recordingPrinter.documents.size() == 1; }, 2000));
+    EXPECT_TRUE(exits.statuses.empty());
+}
+
+TEST_F(ConverterWindow, CtrlPPrintsAndCtrlQAsksBeforeQuitting) {
+    activate();
+    convert("10", 4);
+    pressKey(Qt::CTRL | Qt::Key_P);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return recordingPrinter.documents.size() == 1; }, 2000));
+
+    boxes.answer({clickButton(QMessageBox::No)});
+    pressKey(Qt::CTRL | Qt::Key_Q);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.seen().size() == 1; }, 2000));
+    EXPECT_EQ(boxes.seen()[0].text, "Do you want to quit");
+    EXPECT_TRUE(exits.statuses.empty()) << "No ended the program";
+
+    boxes.answer({press(Qt::Key_Return)});
+    pressKey(Qt::CTRL | Qt::Key_Q);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return exits.statuses == std::vector<int>{0}; }, 2000));
 }
 
 TEST_F(ConverterWindow, FocusStartsOnText1AndTabFollowsTheTabIndexes) {
@@ -176,6 +379,29 @@ TEST_F(ConverterWindow, TypingAndEnterOrEscapeInABoxRunNoHandler) {
     QTest::mouseClick(&form->control<QWidget>("Label4"), Qt::LeftButton);
     EXPECT_EQ(state(), (ControlState{"abc", "", "", "Lbs", "Oz", "Grams", true, true, 0}));
     EXPECT_TRUE(boxes.seen().empty());
+}
+
+// With a mode selected and values typed, a wrongly wired key would convert or reset.
+TEST_F(ConverterWindow, EnterAndEscapeInEachBoxConvertNothingAndChangeNothing) {
+    selectMode(3);
+    typeInto("Text1", "2");
+    typeInto("Text2", "4");
+    typeInto("Text3", "7");
+    const ControlState typed{"2", "4", "7", "", "", "", true, true, 3};
+    ASSERT_EQ(state(), typed);
+    for (const char* box : {"Text1", "Text2", "Text3"}) {
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+            auto& edit = form->control<QLineEdit>(box);
+            edit.setFocus();
+            QTest::keyClick(&edit, key);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(state(), typed)
+                << box << " after " << QKeySequence(key).toString().toStdString();
+        }
+    }
+    EXPECT_TRUE(boxes.seen().empty());
+    EXPECT_TRUE(recordingPrinter.documents.empty());
+    EXPECT_TRUE(exits.statuses.empty());
 }
 
 TEST_F(ConverterWindow, TextBoxesHoldTextsOfAnyLength) {

@@ -4,9 +4,9 @@
 // keyboard, and a screenshot kept as an artefact.
 
 #include "lifetime/startup.h"
+#include "support/expected_window.h"
 #include "support/window_fixture.h"
 #include "support/xvfb_test_main.h"
-#include "window/control_table.h"
 
 #include <QApplication>
 #include <QDir>
@@ -98,7 +98,7 @@ class OnScreen : public WindowTest {
     }
 };
 
-TEST_F(OnScreen, AppearsAfterTheGreetingsAtTheClientSizeOfTheTable) {
+TEST_F(OnScreen, AppearsAfterTheGreetingsAtTheClientSizeOfTheDesign) {
     ASSERT_EQ(boxes.seen().size(), 2u);
     for (const SeenBox& greeting : boxes.seen())
         EXPECT_TRUE(greeting.otherWindowsOnScreen.isEmpty());
@@ -106,19 +106,19 @@ TEST_F(OnScreen, AppearsAfterTheGreetingsAtTheClientSizeOfTheTable) {
 
     const QRect window = onScreen();
     const QPoint client = clientOrigin();
-    EXPECT_EQ(window.width(), devicePx(converterWindow.clientWidth));
+    EXPECT_EQ(window.width(), devicePx(expected::window.clientWidth));
     EXPECT_GT(client.y(), window.y()) << "no menu bar above the client area";
-    EXPECT_EQ(window.bottom() + 1 - client.y(), devicePx(converterWindow.clientHeight));
-    EXPECT_EQ(form->windowTitle(), " ");
+    EXPECT_EQ(window.bottom() + 1 - client.y(), devicePx(expected::window.clientHeight));
+    EXPECT_EQ(form->windowTitle(), expected::window.caption);
 }
 
-TEST_F(OnScreen, EveryControlIsDrawnWhereTheTableSays) {
+TEST_F(OnScreen, EveryControlIsDrawnWhereTheDesignSays) {
     const QPoint client = clientOrigin();
-    for (const ControlSpec& spec : controlTable) {
-        SCOPED_TRACE(std::string(spec.name));
-        const QRect expected(client + QPoint(devicePx(spec.left), devicePx(spec.top)),
-                             QSize(devicePx(spec.width), devicePx(spec.height)));
-        EXPECT_EQ(drawnAt(form->control<QWidget>(std::string(spec.name))), expected);
+    for (const expected::Control& c : expected::controls) {
+        SCOPED_TRACE(c.name);
+        const QRect designed(client + QPoint(devicePx(c.left), devicePx(c.top)),
+                             QSize(devicePx(c.width), devicePx(c.height)));
+        EXPECT_EQ(drawnAt(form->control<QWidget>(c.name)), designed);
     }
 
     // The text boxes' white fields fill their rectangles but for a thin frame.
@@ -141,7 +141,7 @@ TEST_F(OnScreen, Option6IsCutOffByTheWindowsEdge) {
     const QRect option6 = drawnAt(form->control<QWidget>("Option6"));
     const QRect window = onScreen();
     EXPECT_GT(option6.right(), window.right());
-    EXPECT_EQ((option6 & window).width(), devicePx(converterWindow.clientWidth) - devicePx(2280));
+    EXPECT_EQ((option6 & window).width(), devicePx(expected::window.clientWidth) - devicePx(2280));
 }
 
 TEST_F(OnScreen, TabFollowsTheTabIndexesWithAndWithoutTheOuncesBox) {

@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The real converter program driven with the keyboard alone, as by someone who cannot use a
+// mouse: on a private X server, printing to a private print server, with no pointer event at all.
+// Only the window manager's part, giving a new window the keyboard, is done by other means.
+
+#include "support/private_cups.h"
+#include "support/xvfb_session.h"
+
+#include <gtest/gtest.h>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace xsession;
+
+namespace {
+
+const std::string greetingTitle = "Converter";
+const std::string mainWindowTitle = " ";
+const std::string quitTitle = "Quit";
+
+class KeyboardOnly : public ::testing::Test {
+  protected:
+    // Gives a window the keyboard, as a window manager does with a window that comes up or is
+    // uncovered, and presses keys there.
+    void keysTo(const TopLevel& window, const QString& keys) {
+        screen.focus(window.id);
+        screen.key(keys);
+    }
+
+    // Opens the File menu with `keys` and waits for it to drop down.
+    TopLevel openFileMenu(const QString& keys) {
+        screen.key(keys);
+        return screen.waitForPopup();
+    }
+
+    // What the result box holds, copied out of it as a user would; the focus is on it.
+    std::string copyFocusedBox(const QString& expected) {
+        screen.key("ctrl+a ctrl+c");
+        return screen.waitForClipboard(expected);
+    }
+
+    void TearDown() override {
+        if (HasFailure() && program)
+            std::cerr << "The program " << (program->running() ? "still ran" : "had ended")
+                      << "; its output:\n"
+                      << program->output() << "The screen held:\n"
+                      << screen.describeScreen() << "The print server's log:\n"
+                      << cups.log();
+    }
+
+    // The print server first: the program finds it through CUPS_SERVER, which it sets here.
+    cupstest::PrivateCups cups;
+    XvfbSession screen;
+    std::optional<ProgramProcess> program;
+};
+
+TEST_F(KeyboardOnly, ConvertsPrintsOpensTheMenuAndQuitsWithoutAMouse) {
+    program.emplace(screen, qEnvironmentVariable("CONVERTER_UNDER_TEST", CONVERTER_BINARY));
+    std::optional<WindowId> previous;
+    for (int greeting = 0; greeting < 2; ++greeting) {
+        const TopLevel box = screen.waitForWindow(greetingTitle, previous);
+        keysTo(box, "Return");
+        previous = box.id;
+    }
+    const TopLevel window = screen.waitForWindow(mainWindowTitle);
+    screen.focus(window.id);
+
+    // The focus starts in Text1, whatever is typed first lands there.
+    screen.type("1");
+    ASSERT_EQ(copyFocusedBox("1"), "1") << "typing did not reach Text1";
+
+    // Tab goes Text2, Convert, Text3, Reset, Exit Program, Print and into the mode buttons at
+    // "Fahrenheight to Celsius"; Right goes over to "Feet to Metres" and Space selects it. Tab
+    // leaves the mode buttons for Text1, and with the ounces box hidden goes on to Convert.
+    screen.key("Tab Tab Tab Tab Tab Tab Tab Right space Tab");
+    screen.key("ctrl+a");
+    screen.type("10");
+    screen.key("Tab space Tab");
+    EXPECT_EQ(copyFocusedBox("3.048"), "3.048") << "10 feet did not convert into Text3";
+
+    // Ctrl+P prints the report, and so does the Print item chosen by its access key.
+    screen.key("ctrl+p");
+    const std::vector<std::string> first = cups.waitForJobTexts(1);
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(cupstest::printedLines(first[0]),
+              (std::vector<std::string>{"Conversion Report", "Drovanek",
+                                        "10 Feet Is Converted Into3.048 Metres"}));
+    openFileMenu("alt+f");
+    screen.key("p");
+    EXPECT_EQ(cups.waitForJobTexts(2).size(), 2u)
+        << "File > Print by its access key printed nothing";
+
+    // Alt+F and F10 each open the File menu and Escape closes it, the keyboard back in Text3.
+    for (const char* keys : {"alt+f", "F10"}) {
+        SCOPED_TRACE(keys);
+        const TopLevel menu = openFileMenu(keys);
+        EXPECT_GT(menu.geometry.height, 0);
+        screen.key("Escape");
+        screen.waitUntilGone(menu.id);
+        screen.key("End");
+        screen.type("9");
+        EXPECT_EQ(copyFocusedBox("3.0489"), "3.0489")
+            << "after Escape the keyboard did not go back to Text3";
+        screen.key("End BackSpace");
+    }
+
+    // Ctrl+Q asks; No keeps the program running.
+    screen.key("ctrl+q");
+    const TopLevel question = screen.waitForWindow(quitTitle);
+    keysTo(question, "alt+n");
+    screen.waitUntilGone(question.id);
+    ASSERT_TRUE(program->running()) << "No to the question ended the program";
+
+    // File > Exit Program by keys: the menu opens on Print, Down goes to Exit Program, Enter
+    // chooses it, and Yes, the question's default, ends the program.
+    screen.focus(window.id);
+    openFileMenu("F10");
+    screen.key("Down Return");
+    keysTo(screen.waitForWindow(quitTitle), "Return");
+    EXPECT_EQ(program->waitForExit(), 0);
+    EXPECT_EQ(cups.jobFiles().size(), 2u) << "a print job came from a key that should not print";
+}
+
+} // namespace

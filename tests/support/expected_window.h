@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The window as its design lays it out, copied by hand from the design's tables rather than
+// taken from the program, so that the window tests can catch a slip in the program's own control
+// table and the other way round. Positions and sizes are in twips from the top-left corner of
+// the client area.
+
+namespace expected {
+
+enum class Kind { TextBox, Label, CommandButton, OptionButton };
+
+struct Control {
+    const char* name;
+    Kind kind;
+    const char* caption; // the initial text of a text box
+    int left, top, width, height;
+    int tabIndex;
+};
+
+using enum Kind;
+
+// clang-format off
+inline constexpr Control controls[] = {
+    // name       kind           caption                    left   top  width height tab
+    {"Text1",    TextBox,       "",                           75,  675, 1035,  240,   0},
+    {"Text2",    TextBox,       "",                         1350,  675,  960,  240,   1},
+    {"Text3",    TextBox,       "",                           75, 1350, 1035,  240,   3},
+    {"Label1",   Label,         "Lbs",                       150,  300, 1065,  195,   4},
+    {"Label2",   Label,         "Oz",                       1500,  300, 1365,  195,   5},
+    {"Label3",   Label,         "Grams",                     150, 1050, 1665,  195,   6},
+    {"Label4",   Label,         "Drovanek 1999",            2640, 1320, 1560,  180,   7},
+    {"Command1", CommandButton, "Convert",                  1350, 1350,  960,  240,   2},
+    {"Command2", CommandButton, "Reset",                      75, 1800, 1035,  240,   8},
+    {"Command3", CommandButton, "Exit Program",              675, 2175, 1140,  240,   9},
+    {"Command4", CommandButton, "Print",                    1350, 1800,  960,  240,  10},
+    {"Option1",  OptionButton,  "Fahrenheight to Celsius",     0, 2760, 2055,  195,  11},
+    {"Option2",  OptionButton,  "Celsius to Fahrenheight",     0, 3120, 2055,  195,  12},
+    {"Option3",  OptionButton,  "Lbs and Ozs to grams",        0, 3480, 1935,  255,  14},
+    {"Option4",  OptionButton,  "Feet to Metres",           2280, 2760, 1335,  195,  13},
+    {"Option5",  OptionButton,  "Kilometres to Metres",     2280, 3120, 1935,  195,  15},
+    {"Option6",  OptionButton,  "Sq.Yards to Sq. Metres",   2280, 3480, 2055,  195,  16},
+};
+// clang-format on
+
+struct MenuEntry {
+    const char* name;
+    const char* caption; // as it reads: an access key shows only as an underline
+};
+
+inline constexpr MenuEntry fileMenu{"Name", "File"};
+inline constexpr MenuEntry fileMenuItems[] = {{"Print", "Print"}, {"Exit", "Exit Program"}};
+
+struct Window {
+    const char* name;
+    const char* caption;
+    int clientWidth, clientHeight;
+};
+
+inline constexpr Window window{"Converter", " ", 4245, 4290};
+
+} // namespace expected
