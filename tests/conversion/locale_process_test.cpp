@@ -2,8 +2,8 @@
 // The real converter program on a private X server, started in the user's locale: numbers are
 // typed, pasted, shown and printed in its notation. It prints to a private CUPS server.
 
+#include "support/converter_on_screen.h"
 #include "support/private_cups.h"
-#include "support/xvfb_session.h"
 
 #include <QProcess>
 #include <gtest/gtest.h>
@@ -16,17 +16,7 @@ using namespace xsession;
 
 namespace {
 
-const std::string greetingTitle = "Converter";
-const std::string mainWindowTitle = " ";
-constexpr int clientHeight = 286; // the menu bar sits above the client area
-
-// Where controls sit in the client area, in pixels.
-constexpr Rect Text1{5, 45, 69, 16};
-constexpr Rect Text3{5, 90, 69, 16};
-constexpr Rect Command1{90, 90, 64, 16};  // Convert
-constexpr Rect Command4{90, 120, 64, 16}; // Print
-constexpr Rect Option2{0, 208, 137, 13};  // Celsius to Fahrenheight
-constexpr Rect Option4{152, 184, 89, 13}; // Feet to Metres
+using namespace xsession::control;
 
 // The locale variables of the program's environment, as a desktop session sets them.
 struct Locale {
@@ -79,26 +69,14 @@ class LocaleProcessTest : public ::testing::Test {
                                                                    : std::optional<QByteArray>{});
             values[i] ? qputenv(names[i], *values[i]) : qunsetenv(names[i]);
         }
-        program.emplace(screen, qEnvironmentVariable("CONVERTER_UNDER_TEST", CONVERTER_BINARY));
+        program.emplace(screen, converterUnderTest());
         for (std::size_t i = 0; i < 3; ++i)
             previous[i] ? qputenv(names[i], *previous[i]) : qunsetenv(names[i]);
-
-        std::optional<WindowId> shown;
-        for (int greeting = 0; greeting < 2; ++greeting) {
-            const TopLevel box = screen.waitForWindow(greetingTitle, shown);
-            screen.focus(box.id);
-            screen.key("Return");
-            shown = box.id;
-        }
-        mainWindow = screen.waitForWindow(mainWindowTitle);
+        mainWindow = answerGreetings(screen);
         screen.focus(mainWindow.id);
     }
 
-    void click(const Rect& control) {
-        const Rect& window = mainWindow.geometry;
-        screen.click(window.x + control.x + control.width / 2,
-                     window.y + (window.height - clientHeight) + control.y + control.height / 2);
-    }
+    void click(const Rect& control) { clickControl(screen, mainWindow, control); }
 
     void typeInText1(const QString& text) {
         click(Text1);

@@ -3,8 +3,8 @@
 // mouse: on a private X server, printing to a private print server, with no pointer event at all.
 // Only the window manager's part, giving a new window the keyboard, is done by other means.
 
+#include "support/converter_on_screen.h"
 #include "support/private_cups.h"
-#include "support/xvfb_session.h"
 
 #include <gtest/gtest.h>
 #include <iostream>
@@ -16,8 +16,6 @@ using namespace xsession;
 
 namespace {
 
-const std::string greetingTitle = "Converter";
-const std::string mainWindowTitle = " ";
 const std::string quitTitle = "Quit";
 
 class KeyboardOnly : public ::testing::Test {
@@ -57,14 +55,8 @@ class KeyboardOnly : public ::testing::Test {
 };
 
 TEST_F(KeyboardOnly, ConvertsPrintsOpensTheMenuAndQuitsWithoutAMouse) {
-    program.emplace(screen, qEnvironmentVariable("CONVERTER_UNDER_TEST", CONVERTER_BINARY));
-    std::optional<WindowId> previous;
-    for (int greeting = 0; greeting < 2; ++greeting) {
-        const TopLevel box = screen.waitForWindow(greetingTitle, previous);
-        keysTo(box, "Return");
-        previous = box.id;
-    }
-    const TopLevel window = screen.waitForWindow(mainWindowTitle);
+    program.emplace(screen, converterUnderTest());
+    const TopLevel window = answerGreetings(screen);
     screen.focus(window.id);
 
     // The focus starts in Text1, whatever is typed first lands there.

@@ -3,7 +3,7 @@
 // keyboard and mouse the way a new user would drive it.
 
 #include "support/clipboard_manager.h"
-#include "support/xvfb_session.h"
+#include "support/converter_on_screen.h"
 
 #include <QFile>
 #include <cstdlib>
@@ -20,35 +20,18 @@ using namespace xsession;
 
 namespace {
 
-const std::string greetingTitle = "Converter";
-const std::string mainWindowTitle = " ";
-constexpr int clientHeight = 286; // the menu bar sits above the client area
-
-// Where controls sit in the client area, in pixels.
-constexpr Rect Text1{5, 45, 69, 16};
-constexpr Rect Text3{5, 90, 69, 16};
-constexpr Rect Command1{90, 90, 64, 16};  // Convert
-constexpr Rect Command3{45, 145, 76, 16}; // Exit Program
-constexpr Rect Option4{152, 184, 89, 13}; // Feet to Metres
+using namespace xsession::control;
 
 class ProgramProcessTest : public ::testing::Test {
   protected:
-    // The program just built, or an installed one named by CONVERTER_UNDER_TEST.
     void start(const QProcessEnvironment& extra = {}) {
-        program.emplace(screen, qEnvironmentVariable("CONVERTER_UNDER_TEST", CONVERTER_BINARY),
-                        QStringList{}, extra);
+        program.emplace(screen, converterUnderTest(), QStringList{}, extra);
     }
 
     // Starts the program and answers both greetings with Enter, up to its main window.
     void startToMainWindow(const QProcessEnvironment& extra = {}) {
         start(extra);
-        std::optional<WindowId> previous;
-        for (int greeting = 0; greeting < 2; ++greeting) {
-            const TopLevel box = screen.waitForWindow(greetingTitle, previous);
-            answer(box, "Return");
-            previous = box.id;
-        }
-        mainWindow = screen.waitForWindow(mainWindowTitle);
+        mainWindow = answerGreetings(screen);
     }
 
     // Gives the box the keyboard, as a window manager does with a new window, and presses keys.
@@ -57,11 +40,7 @@ class ProgramProcessTest : public ::testing::Test {
         screen.key(keys);
     }
 
-    void click(const Rect& control) {
-        const Rect& window = mainWindow.geometry;
-        screen.click(window.x + control.x + control.width / 2,
-                     window.y + (window.height - clientHeight) + control.y + control.height / 2);
-    }
+    void click(const Rect& control) { clickControl(screen, mainWindow, control); }
 
     // File is the first title of the menu bar.
     TopLevel openFileMenu() {

@@ -3,8 +3,8 @@
 // window stays alive as a window manager sees it, takes no input, and ends in the report's box;
 // killed while it waits, it leaves no file behind.
 
+#include "support/converter_on_screen.h"
 #include "support/private_cups.h"
-#include "support/xvfb_session.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -27,10 +27,7 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-constexpr int clientHeight = 286; // the menu bar sits above the client area
-constexpr Rect Text1{5, 45, 69, 16};
-constexpr Rect Command1{90, 90, 64, 16};  // Convert
-constexpr Rect Command4{90, 120, 64, 16}; // Print
+using namespace xsession::control;
 
 // The print server answers no request for this long before the program gives up.
 constexpr milliseconds serverTimeout{10000};
@@ -189,24 +186,13 @@ class StalledPrint : public ::testing::Test {
     void startToMainWindow() {
         const QByteArray tmp = qgetenv("TMPDIR");
         qputenv("TMPDIR", programTmp.path().toLocal8Bit());
-        program.emplace(screen, qEnvironmentVariable("CONVERTER_UNDER_TEST", CONVERTER_BINARY));
+        program.emplace(screen, converterUnderTest());
         tmp.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", tmp);
-        std::optional<WindowId> previous;
-        for (int greeting = 0; greeting < 2; ++greeting) {
-            const TopLevel box = screen.waitForWindow("Converter", previous);
-            screen.focus(box.id);
-            screen.key("Return");
-            previous = box.id;
-        }
-        mainWindow = screen.waitForWindow(" ");
+        mainWindow = answerGreetings(screen);
         screen.focus(mainWindow.id);
     }
 
-    void click(const Rect& control) {
-        const Rect& window = mainWindow.geometry;
-        screen.click(window.x + control.x + control.width / 2,
-                     window.y + (window.height - clientHeight) + control.y + control.height / 2);
-    }
+    void click(const Rect& control) { clickControl(screen, mainWindow, control); }
 
     // Leaves a value in Text1 that Convert refuses with "Enter Digits", in a box titled "ERROR".
     void typeANonNumber() {

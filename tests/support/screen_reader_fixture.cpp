@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/screen_reader_fixture.h"
 
+#include "support/converter_on_screen.h"
+
 #include <iostream>
 #include <stdexcept>
 
@@ -29,7 +31,7 @@ ScreenReader& reader() {
 void ProgramOnBus::start() {
     QProcessEnvironment environment = display();
     desktop->bus.addTo(environment);
-    program.emplace(environment, qEnvironmentVariable("CONVERTER_UNDER_TEST", CONVERTER_BINARY));
+    program.emplace(environment, xsession::converterUnderTest());
     app = reader().waitForApplication(program->pid(), readerPatience);
 }
 
