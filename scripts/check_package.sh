@@ -65,11 +65,12 @@ lintian --fail-on error,warning "$deb" || fail "lintian finds faults in the pack
 echo "package: lintian finds no error and no warning"
 
 # The same sources built again in another folder, whose path is of another length, give the same
-# bytes: no path or time of the build gets into the package.
+# bytes: no path or time of the build gets into the package. The copy's files are as new as a
+# fresh checkout's.
 again=$(mktemp -d /tmp/converter-rebuild-elsewhere.XXXXXX)
 trap 'rm -rf "$unpacked" "$again" "$again.log"' EXIT
 (cd "$source" && git ls-files -z --cached --others --exclude-standard | tar -c --null -T -) |
-    tar -x -C "$again"
+    tar -x -m -C "$again"
 env -u MAKEFLAGS -u MAKELEVEL SOURCE_DATE_EPOCH="$(cd "$source" && git log -1 --format=%ct)" \
     make -C "$again" package >"$again.log" 2>&1 ||
     fail "the second build failed: $(tail -5 "$again.log")"
