@@ -42,13 +42,21 @@ FUZZ_SECONDS ?= 20
 fuzz: setup
 	FUZZ_SECONDS=$(FUZZ_SECONDS) bash scripts/fuzz.sh
 
-# A Debian package of a Release build, in build-package/.
+# A Debian package of a Release build, in build-package/. It is built with CMake's default
+# generator, in parallel, as packagers build; and reproducibly: every time in the package is the
+# last commit's (or, outside git, the changelog's).
+SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null || \
+	dpkg-parsechangelog -l data/changelog -STimestamp)
+package: export SOURCE_DATE_EPOCH := $(SOURCE_DATE_EPOCH)
 package: setup
-	cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-	cmake --build build-package
+	@# A folder another generator made cannot be reused: it is made afresh.
+	@grep -qs '^CMAKE_GENERATOR:INTERNAL=Unix Makefiles$$' build-package/CMakeCache.txt || rm -rf build-package
+	cmake -S . -B build-package -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+	cmake --build build-package --parallel $$(nproc)
 	cd build-package && cpack
 
-# Installs the package on a bare Debian 12 made for the purpose and runs the installed program.
+# Checks the package with hardening-check and lintian, builds it again in another folder to
+# compare the bytes, installs it on a bare Debian 12 made for the purpose and runs the program.
 package-check: package build
 	bash scripts/check_package.sh build-package/converter_*.deb $(BUILD_DIR)
 

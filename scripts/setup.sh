@@ -11,8 +11,8 @@ packages=(
     libgtest-dev
     # the icon's bitmaps, and checks of the menu and catalogue entries
     librsvg2-bin desktop-file-utils appstream
-    # a bare Debian to install the package on
-    debootstrap
+    # the package's checks: a bare Debian to install it on, hardening-check and lintian
+    debootstrap devscripts lintian
     # test tools: a private print server, PDF text, an X server and a way to drive it
     cups-daemon cups-client poppler-utils xvfb xauth xdotool xclip libxcb1-dev
     locales
