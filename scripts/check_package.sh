@@ -119,6 +119,7 @@ launcher="$root.launch"
 printf '#!/bin/sh\nexec chroot "%s" /usr/bin/converter "$@"\n' "$root" >"$launcher"
 chmod +x "$launcher"
 trap 'rm -f "$launcher"; cleanup' EXIT
-CONVERTER_UNDER_TEST=$launcher "$build/tests/lifetime_process_tests" --gtest_brief=1 ||
+CONVERTER_UNDER_TEST=$launcher CONVERTER_DESKTOP_ENTRY="$root/usr/share/applications/$id.desktop" \
+    "$build/tests/lifetime_process_tests" --gtest_brief=1 ||
     fail "the installed program does not run as it should"
 echo "package: $(basename "$deb") installs on a bare Debian 12, and its program runs and ends as it should"
