@@ -62,15 +62,27 @@ class OnWayland : public ProgramOnBus {
                            surfaceAt) >= 0;
     }
 
-    // The toplevel that the program told the compositor owns `toplevel`, if any.
-    std::string parentOf(const std::string& toplevel) const {
+    // The toplevel that the program told the compositor owns the last window titled so, if
+    // any. Ids of destroyed objects are given again, so only what was said of that id while
+    // this window had it counts.
+    std::string parentOf(const std::string& title) const {
         const QString log = QString::fromStdString(program->output());
+        const QString toplevel = QString::fromStdString(toplevelTitled(title));
+        if (toplevel.isEmpty())
+            return "";
+        const qsizetype titled = log.lastIndexOf("xdg_toplevel@" + toplevel + ".set_title(");
+        const qsizetype made = log.lastIndexOf("(new id xdg_toplevel@" + toplevel + ")", titled);
+        qsizetype gone = log.indexOf("xdg_toplevel@" + toplevel + ".destroy()", titled);
+        if (gone < 0)
+            gone = log.size();
         const QRegularExpression parent(
-            QString(R"re(xdg_toplevel@%1\.set_parent\(xdg_toplevel@(\d+)\))re")
-                .arg(QString::fromStdString(toplevel)));
+            QString(R"re(xdg_toplevel@%1\.set_parent\(xdg_toplevel@(\d+)\))re").arg(toplevel));
         std::string id;
-        for (auto match = parent.globalMatch(log); match.hasNext();)
-            id = match.next().captured(1).toStdString();
+        for (auto match = parent.globalMatch(log); match.hasNext();) {
+            const auto m = match.next();
+            if (m.capturedStart() > made && m.capturedStart() < gone)
+                id = m.captured(1).toStdString();
+        }
         return id;
     }
 
@@ -130,11 +142,12 @@ TEST_F(OnWayland, BoxesOverTheWindowAreTheWindowsOwn) {
     ASSERT_TRUE(reader().waitFor(readerPatience, [&] { return !box.is("showing"); }));
 
     const std::string main = toplevelTitled(" ");
-    const std::string joke = toplevelTitled("you can't get enough of it!");
-    ASSERT_FALSE(main.empty() || joke.empty()) << program->output();
-    EXPECT_EQ(parentOf(joke), main) << "the Reset box was not made the window's own";
+    ASSERT_FALSE(main.empty() || toplevelTitled("you can't get enough of it!").empty())
+        << program->output();
+    EXPECT_EQ(parentOf("you can't get enough of it!"), main)
+        << "the Reset box was not made the window's own";
     // The greetings come before the window, so they belong to none.
-    EXPECT_EQ(parentOf(toplevelTitled("Converter")), "");
+    EXPECT_EQ(parentOf("Converter"), "");
 }
 
 // Each way of ending that needs no pointer: the Exit Program button answered either way, and
