@@ -61,17 +61,17 @@ class LocaleProcessTest : public ::testing::Test {
     // Starts the program in the locale and answers both greetings with Enter, up to its main
     // window. Only the program's environment carries the locale.
     void startToMainWindow(const Locale& locale) {
-        const QByteArray names[] = {"LC_ALL", "LC_NUMERIC", "LANG"};
-        const std::optional<QByteArray> values[] = {std::nullopt, locale.lcNumeric, locale.lang};
-        std::vector<std::optional<QByteArray>> previous;
-        for (std::size_t i = 0; i < 3; ++i) {
-            previous.push_back(qEnvironmentVariableIsSet(names[i]) ? qgetenv(names[i])
-                                                                   : std::optional<QByteArray>{});
-            values[i] ? qputenv(names[i], *values[i]) : qunsetenv(names[i]);
+        QProcessEnvironment environment = screen.environment();
+        environment.remove("LC_ALL");
+        const std::pair<const char*, std::optional<QByteArray>> settings[] = {
+            {"LC_NUMERIC", locale.lcNumeric}, {"LANG", locale.lang}};
+        for (const auto& [name, value] : settings) {
+            if (value)
+                environment.insert(name, QString::fromLatin1(*value));
+            else
+                environment.remove(name);
         }
-        program.emplace(screen, converterUnderTest());
-        for (std::size_t i = 0; i < 3; ++i)
-            previous[i] ? qputenv(names[i], *previous[i]) : qunsetenv(names[i]);
+        program.emplace(environment, converterUnderTest());
         mainWindow = answerGreetings(screen);
         screen.focus(mainWindow.id);
     }
@@ -93,10 +93,7 @@ class LocaleProcessTest : public ::testing::Test {
 
     void TearDown() override {
         if (HasFailure() && program)
-            std::cerr << "The program " << (program->running() ? "still ran" : "had ended")
-                      << "; its output:\n"
-                      << program->output() << "\nThe print server's log:\n"
-                      << cups.log();
+            std::cerr << program->describe() << "The print server's log:\n" << cups.log();
     }
 
     cupstest::PrivateCups cups; // this process, and so the program, prints to it

@@ -41,9 +41,7 @@ class KeyboardOnly : public ::testing::Test {
 
     void TearDown() override {
         if (HasFailure() && program)
-            std::cerr << "The program " << (program->running() ? "still ran" : "had ended")
-                      << "; its output:\n"
-                      << program->output() << "The screen held:\n"
+            std::cerr << program->describe() << "The screen held:\n"
                       << screen.describeScreen() << "The print server's log:\n"
                       << cups.log();
     }

@@ -4,6 +4,7 @@
 
 #include "support/clipboard_manager.h"
 #include "support/converter_on_screen.h"
+#include "support/xcb_replies.h"
 
 #include <QFile>
 #include <cstdlib>
@@ -70,9 +71,7 @@ class ProgramProcessTest : public ::testing::Test {
 
     void TearDown() override {
         if (HasFailure() && program)
-            std::cerr << "The program " << (program->running() ? "still ran" : "had ended")
-                      << "; its output:\n"
-                      << program->output();
+            std::cerr << program->describe();
     }
 
     XvfbSession screen; // first made, last gone: the program dies before its display
@@ -288,8 +287,8 @@ class StartupListener {
         : connection_(xcb_connect(display.toLatin1().constData(), nullptr)) {
         if (xcb_connection_has_error(connection_))
             throw std::runtime_error("cannot listen on " + display.toStdString());
-        begin_ = intern("_NET_STARTUP_INFO_BEGIN");
-        more_ = intern("_NET_STARTUP_INFO");
+        begin_ = internAtom(connection_, "_NET_STARTUP_INFO_BEGIN");
+        more_ = internAtom(connection_, "_NET_STARTUP_INFO");
         const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
         const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
         xcb_change_window_attributes(connection_, root, XCB_CW_EVENT_MASK, &mask);
@@ -304,8 +303,7 @@ class StartupListener {
         bool begun = false, ended = false;
         testprocess::pollUntil(timeout, [&] {
             while (!ended) {
-                std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> event(
-                    xcb_poll_for_event(connection_), &std::free);
+                auto event = own(xcb_poll_for_event(connection_));
                 if (!event)
                     break;
                 if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
@@ -325,17 +323,6 @@ class StartupListener {
     }
 
   private:
-    xcb_atom_t intern(const char* name) {
-        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-            xcb_intern_atom_reply(connection_,
-                                  xcb_intern_atom(connection_, 0,
-                                                  static_cast<std::uint16_t>(std::strlen(name)),
-                                                  name),
-                                  nullptr),
-            &std::free);
-        return reply ? reply->atom : XCB_NONE;
-    }
-
     xcb_connection_t* connection_;
     xcb_atom_t begin_ = XCB_NONE, more_ = XCB_NONE;
 };

@@ -3,9 +3,7 @@
 // declaring its paper and margins differently: every word of the spooled document lies inside
 // the printable area of that paper.
 
-#include "runtime/printer.h"
-#include "support/private_cups.h"
-#include "support/window_fixture.h"
+#include "support/cups_window_fixture.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -157,8 +155,6 @@ void a4WithoutMargins(PrivateCups& cups, const QString&) {
     cups.admin("lpadmin", {"-p", PrivateCups::queue, "-o", "media-default=iso_a4_210x297mm"});
 }
 
-void nothingDeclared(PrivateCups&, const QString&) {}
-
 // clang-format off
 const Queue declaringQueues[] = {
     {"LetterWithWideMarginsFromItsDriver", letterWithWideMargins, letter, {54, 52, 72, 90}},
@@ -177,20 +173,8 @@ struct LocalePaper {
 };
 const LocalePaper localePapers[] = {{"en_US.UTF-8", letter}, {"de_DE.UTF-8", a4}};
 
-struct ProgramPrinter {
-    std::unique_ptr<runtime::Printer> cupsPrinter = runtime::makeCupsPrinter();
-};
-
-class Paper : private ProgramPrinter, public WindowTest {
+class Paper : public CupsWindowTest {
   protected:
-    Paper() : WindowTest(cupsPrinter.get()) {}
-
-    void TearDown() override {
-        WindowTest::TearDown();
-        if (HasFailure())
-            std::cerr << "The print server's log:\n" << cups.log();
-    }
-
     // The pages of the one job that the Print button makes.
     std::vector<Page> printOnePage() {
         click("Command4");
@@ -245,7 +229,6 @@ class Paper : private ProgramPrinter, public WindowTest {
                                             "212 Fahrenheight Is Converted into100 Celsius"}));
     }
 
-    PrivateCups cups;
     QTemporaryDir folder;
 };
 

@@ -2,9 +2,7 @@
 // The report printed from the real window through the real printer service to a real CUPS
 // server that the test starts for itself.
 
-#include "runtime/printer.h"
-#include "support/private_cups.h"
-#include "support/window_fixture.h"
+#include "support/cups_window_fixture.h"
 
 #include <iostream>
 #include <memory>
@@ -21,31 +19,15 @@ Lines printedReport(const std::string& modeLine) {
     return {"Conversion Report", "Drovanek", modeLine};
 }
 
-// The printer service of the program, made before the window that prints with it.
-struct ProgramPrinter {
-    std::unique_ptr<runtime::Printer> cupsPrinter = runtime::makeCupsPrinter();
-};
-
-class PrintToCups : private ProgramPrinter, public WindowTest {
+class PrintToCups : public CupsWindowTest {
   protected:
-    PrintToCups() : WindowTest(cupsPrinter.get()) {}
-
-    void TearDown() override {
-        WindowTest::TearDown();
-        if (HasFailure())
-            std::cerr << "The print server's log:\n" << cups.log();
-    }
-
     // Prints with the window in its state and expects the report's box with `reason`, the
     // window as it was and no job.
     void expectRefusal(const char* printCommand, const std::string& reason) {
         const ControlState before = state();
         boxes.clear();
         boxes.answerOk();
-        if (std::string(printCommand) == "Print")
-            chooseMenuItem("Print");
-        else
-            click(printCommand);
+        printWith(printCommand);
         ASSERT_EQ(boxes.seen().size(), 1u)
             << "expected the one box that says the report was not printed";
         const std::string said = boxes.seen()[0].text.toStdString();
@@ -54,8 +36,6 @@ class PrintToCups : private ProgramPrinter, public WindowTest {
         EXPECT_EQ(state(), before);
         EXPECT_TRUE(exits.statuses.empty()) << "the program ended";
     }
-
-    PrivateCups cups;
 };
 
 TEST_F(PrintToCups, PrintButtonAndFileMenuEachMakeOneJobOfTheReport) {

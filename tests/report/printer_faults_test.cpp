@@ -3,9 +3,7 @@
 // in the report's box or in a queued job, as the server decides; the window never goes and keeps
 // its state.
 
-#include "runtime/printer.h"
-#include "support/private_cups.h"
-#include "support/window_fixture.h"
+#include "support/cups_window_fixture.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -53,36 +51,15 @@ const Fault faults[] = {
 };
 // clang-format on
 
-struct ProgramPrinter {
-    std::unique_ptr<runtime::Printer> cupsPrinter = runtime::makeCupsPrinter();
-};
-
-class PrinterFaults : private ProgramPrinter,
-                      public WindowTest,
-                      public ::testing::WithParamInterface<Fault> {
+class PrinterFaults : public CupsWindowTest, public ::testing::WithParamInterface<Fault> {
   protected:
-    PrinterFaults() : WindowTest(cupsPrinter.get()) {}
-
-    void TearDown() override {
-        WindowTest::TearDown();
-        if (HasFailure())
-            std::cerr << "The print server's log:\n" << cups.log();
-    }
-
-    void print(const char* command) {
-        if (std::string(command) == "Print")
-            chooseMenuItem("Print");
-        else
-            click(command);
-    }
-
     // Prints and expects the fault's outcome, with the window as it was and the program alive.
     void printThrough(const Fault& fault, std::size_t jobsBefore) {
         const ControlState before = state();
         boxes.clear();
         if (fault.reason)
             boxes.answerOk();
-        print(fault.printCommand);
+        printWith(fault.printCommand);
         if (fault.reason) {
             ASSERT_EQ(boxes.seen().size(), 1u) << "expected the box that says why";
             const std::string said = boxes.seen()[0].text.toStdString();
@@ -102,8 +79,6 @@ class PrinterFaults : private ProgramPrinter,
         EXPECT_EQ(state(), before);
         EXPECT_TRUE(exits.statuses.empty()) << "the program ended";
     }
-
-    PrivateCups cups;
 };
 
 TEST_P(PrinterFaults, EndInTheBoxOrAQueuedJobAndTheWindowStays) {

@@ -5,6 +5,7 @@
 
 #include "support/converter_on_screen.h"
 #include "support/private_cups.h"
+#include "support/xcb_replies.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -37,10 +38,6 @@ constexpr milliseconds settle{1500};
 // a live one answers in a few milliseconds.
 constexpr milliseconds pingPatience{2000};
 
-template <typename Reply> std::unique_ptr<Reply, decltype(&std::free)> own(Reply* reply) {
-    return {reply, &std::free};
-}
-
 // What a window manager does with the windows of a display, on a connection of its own: ping
 // them and look at what they show.
 class WindowManagerProbe {
@@ -55,8 +52,8 @@ class WindowManagerProbe {
             xcb_screen_next(&screens);
         root_ = screens.data->root;
         black_ = screens.data->black_pixel;
-        wmProtocols_ = intern("WM_PROTOCOLS");
-        netWmPing_ = intern("_NET_WM_PING");
+        wmProtocols_ = internAtom(connection_, "WM_PROTOCOLS");
+        netWmPing_ = internAtom(connection_, "_NET_WM_PING");
         // Answers to pings come to the root window, sent to those that watch its structure
         // (or redirect its children's, which only a window manager may).
         const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
@@ -144,15 +141,6 @@ class WindowManagerProbe {
     }
 
   private:
-    xcb_atom_t intern(const char* name) {
-        auto reply = own(xcb_intern_atom_reply(
-            connection_,
-            xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
-            nullptr));
-        if (!reply)
-            throw std::runtime_error(std::string("cannot intern the atom ") + name);
-        return reply->atom;
-    }
     // Returns once the server has handled every request made so far.
     void sync() {
         own(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
@@ -184,10 +172,9 @@ class StalledPrint : public ::testing::Test {
   protected:
     // The program in its own temporary folder, up to its main window past both greetings.
     void startToMainWindow() {
-        const QByteArray tmp = qgetenv("TMPDIR");
-        qputenv("TMPDIR", programTmp.path().toLocal8Bit());
-        program.emplace(screen, converterUnderTest());
-        tmp.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", tmp);
+        QProcessEnvironment ownTmp;
+        ownTmp.insert("TMPDIR", programTmp.path());
+        program.emplace(screen, converterUnderTest(), QStringList{}, ownTmp);
         mainWindow = answerGreetings(screen);
         screen.focus(mainWindow.id);
     }
@@ -219,10 +206,7 @@ class StalledPrint : public ::testing::Test {
 
     void TearDown() override {
         if (HasFailure() && program)
-            std::cerr << "The program " << (program->running() ? "still ran" : "had ended")
-                      << "; its output:\n"
-                      << program->output() << "The print server's log:\n"
-                      << cups.log();
+            std::cerr << program->describe() << "The print server's log:\n" << cups.log();
     }
 
     XvfbSession screen; // first made, last gone: the program dies before its display

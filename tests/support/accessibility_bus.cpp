@@ -36,16 +36,6 @@ QProcessEnvironment privateEnvironment(const QString& dir) {
     return environment;
 }
 
-void stopProcess(QProcess& process) {
-    if (process.state() == QProcess::NotRunning)
-        return;
-    process.terminate();
-    if (!process.waitForFinished(static_cast<int>(toolTimeout.count()))) {
-        process.kill();
-        process.waitForFinished(static_cast<int>(toolTimeout.count()));
-    }
-}
-
 } // namespace
 
 AccessibilityBus::AccessibilityBus() {
@@ -147,8 +137,8 @@ AccessibilityBus::~AccessibilityBus() {
 }
 
 void AccessibilityBus::stop() {
-    stopProcess(launcher_);
-    stopProcess(daemon_);
+    stopServer(launcher_);
+    stopServer(daemon_);
 }
 
 void AccessibilityBus::addTo(QProcessEnvironment& environment) const {

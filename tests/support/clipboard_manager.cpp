@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/clipboard_manager.h"
 
+#include "support/xcb_replies.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -9,21 +11,6 @@
 #include <xcb/xcb.h>
 
 namespace xsession {
-namespace {
-
-template <typename Reply> std::unique_ptr<Reply, decltype(&std::free)> own(Reply* reply) {
-    return {reply, &std::free};
-}
-
-std::uint32_t intern(xcb_connection_t* c, const char* name) {
-    auto reply = own(xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
-    if (!reply)
-        throw std::runtime_error(std::string("cannot intern the atom ") + name);
-    return reply->atom;
-}
-
-} // namespace
 
 ClipboardManagerStandIn::ClipboardManagerStandIn(const QString& display) {
     connection_ = xcb_connect(display.toLatin1().constData(), nullptr);
@@ -31,11 +18,11 @@ ClipboardManagerStandIn::ClipboardManagerStandIn(const QString& display) {
         xcb_disconnect(connection_);
         throw std::runtime_error("the clipboard manager cannot reach " + display.toStdString());
     }
-    clipboard_ = intern(connection_, "CLIPBOARD");
-    manager_ = intern(connection_, "CLIPBOARD_MANAGER");
-    saveTargets_ = intern(connection_, "SAVE_TARGETS");
-    utf8_ = intern(connection_, "UTF8_STRING");
-    fetched_ = intern(connection_, "FETCHED_CLIPBOARD");
+    clipboard_ = internAtom(connection_, "CLIPBOARD");
+    manager_ = internAtom(connection_, "CLIPBOARD_MANAGER");
+    saveTargets_ = internAtom(connection_, "SAVE_TARGETS");
+    utf8_ = internAtom(connection_, "UTF8_STRING");
+    fetched_ = internAtom(connection_, "FETCHED_CLIPBOARD");
 
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
     window_ = xcb_generate_id(connection_);

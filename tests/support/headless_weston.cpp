@@ -51,13 +51,7 @@ HeadlessWeston::HeadlessWeston() {
 }
 
 HeadlessWeston::~HeadlessWeston() {
-    if (server_.state() == QProcess::NotRunning)
-        return;
-    server_.terminate();
-    if (!server_.waitForFinished(static_cast<int>(toolTimeout.count()))) {
-        server_.kill();
-        server_.waitForFinished(static_cast<int>(toolTimeout.count()));
-    }
+    stopServer(server_);
 }
 
 QProcessEnvironment HeadlessWeston::environment() const {

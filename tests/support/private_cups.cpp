@@ -123,11 +123,7 @@ void PrivateCups::stop() {
     if (server_.state() == QProcess::NotRunning)
         return;
     resume();
-    server_.terminate();
-    if (!server_.waitForFinished(patience.count())) {
-        server_.kill();
-        server_.waitForFinished(patience.count());
-    }
+    stopServer(server_, patience);
 }
 
 void PrivateCups::pause() {

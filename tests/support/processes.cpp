@@ -44,4 +44,14 @@ void endWithTestProcess(QProcess& process) {
     process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
 }
 
+void stopServer(QProcess& server, Timeout patience) {
+    if (server.state() == QProcess::NotRunning)
+        return;
+    server.terminate();
+    if (!server.waitForFinished(static_cast<int>(patience.count()))) {
+        server.kill();
+        server.waitForFinished(static_cast<int>(patience.count()));
+    }
+}
+
 } // namespace testprocess

@@ -44,4 +44,8 @@ runTool(const QString& program, const QStringList& arguments,
 // when the test process dies without running any, so none is left behind on the machine.
 void endWithTestProcess(QProcess& process);
 
+// Stops a server the test started: asked politely, it removes its sockets and lock files; it is
+// killed if it has not ended within `patience`.
+void stopServer(QProcess& server, Timeout patience = toolTimeout);
+
 } // namespace testprocess

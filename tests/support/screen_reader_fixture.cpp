@@ -107,10 +107,7 @@ std::string ProgramOnBus::describe() const {
 
 void ProgramOnBus::TearDown() {
     if (HasFailure() && program)
-        std::cerr << "The program " << (program->running() ? "still ran" : "had ended")
-                  << "; it held:\n"
-                  << describe() << "its output:\n"
-                  << program->output();
+        std::cerr << program->describe() << "It held:\n" << describe();
     app.reset();
     program.reset();
 }

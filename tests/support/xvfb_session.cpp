@@ -2,6 +2,7 @@
 #include "support/xvfb_session.h"
 
 #include "support/processes.h"
+#include "support/xcb_replies.h"
 
 #include <QFile>
 #include <cstdio>
@@ -16,12 +17,6 @@ namespace {
 
 using namespace testprocess;
 using Clock = std::chrono::steady_clock;
-
-template <typename Reply> using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
-
-template <typename Reply> Owned<Reply> own(Reply* reply) {
-    return {reply, &std::free};
-}
 
 std::string readFile(const QString& path) {
     QFile file(path);
@@ -67,16 +62,7 @@ XvfbSession::XvfbSession() {
             xcb_screen_next(&screens);
         root_ = screens.data->root;
 
-        auto intern = [this](const char* name) {
-            auto reply = own(xcb_intern_atom_reply(
-                connection_,
-                xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(std::strlen(name)),
-                                name),
-                nullptr));
-            if (!reply)
-                throw std::runtime_error(std::string("cannot intern the atom ") + name);
-            return reply->atom;
-        };
+        auto intern = [this](const char* name) { return internAtom(connection_, name); };
         netWmName_ = intern("_NET_WM_NAME");
         utf8String_ = intern("UTF8_STRING");
         wmProtocols_ = intern("WM_PROTOCOLS");
@@ -96,14 +82,7 @@ void XvfbSession::stop() {
     if (connection_)
         xcb_disconnect(connection_);
     connection_ = nullptr;
-    if (server_.state() == QProcess::NotRunning)
-        return;
-    // Asked politely it removes its lock file and socket; killed if it does not.
-    server_.terminate();
-    if (!server_.waitForFinished(static_cast<int>(toolTimeout.count()))) {
-        server_.kill();
-        server_.waitForFinished(static_cast<int>(toolTimeout.count()));
-    }
+    stopServer(server_);
 }
 
 QProcessEnvironment XvfbSession::environment() const {
@@ -276,15 +255,12 @@ std::vector<std::pair<int, int>> XvfbSession::iconSizes(WindowId window) const {
 }
 
 QByteArray XvfbSession::property(WindowId window, const char* name) const {
-    auto atom = own(xcb_intern_atom_reply(
-        connection_,
-        xcb_intern_atom(connection_, 1, static_cast<std::uint16_t>(std::strlen(name)), name),
-        nullptr));
-    if (!atom || atom->atom == XCB_NONE)
+    const xcb_atom_t atom = existingAtom(connection_, name);
+    if (atom == XCB_NONE)
         return {};
     auto reply = own(xcb_get_property_reply(
         connection_,
-        xcb_get_property(connection_, 0, window, atom->atom, XCB_GET_PROPERTY_TYPE_ANY, 0, 1 << 16),
+        xcb_get_property(connection_, 0, window, atom, XCB_GET_PROPERTY_TYPE_ANY, 0, 1 << 16),
         nullptr));
     if (!reply)
         return {};
@@ -378,6 +354,11 @@ int ProgramProcess::waitForExit(Timeout timeout) {
 
 std::string ProgramProcess::output() const {
     return readFile(dir_.filePath("output.log"));
+}
+
+std::string ProgramProcess::describe() {
+    return std::string("The program ") + (running() ? "still ran" : "had ended") +
+           "; its output:\n" + output() + "\n";
 }
 
 } // namespace xsession

@@ -120,6 +120,8 @@ class ProgramProcess {
     int waitForExit(Timeout timeout = patience);
     // What it wrote to stdout and stderr so far.
     std::string output() const;
+    // For a failed test: whether it still runs, and what it wrote.
+    std::string describe();
 
   private:
     QTemporaryDir dir_;
