@@ -111,6 +111,12 @@ desktop-file-validate "$root/usr/share/applications/$id.desktop" || fail "the me
 appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" >/dev/null ||
     fail "the catalogue entry is not valid"
 
+# The installed program tells the package's version, with no display to open a window on.
+said=$(env -u DISPLAY -u WAYLAND_DISPLAY chroot "$root" /usr/bin/converter --version) ||
+    fail "the installed converter --version failed"
+[ "$said" = "converter $(dpkg-deb -f "$deb" Version)" ] ||
+    fail "the installed program says '$said' of a package of version $(dpkg-deb -f "$deb" Version)"
+
 # The process tests start the installed program inside the bare system, on their own X server,
 # whose socket the bare system sees through a bind mount.
 mkdir -p "$root/tmp/.X11-unix"

@@ -11,8 +11,9 @@ packages=(
     libgtest-dev
     # the icon's bitmaps, and checks of the menu and catalogue entries
     librsvg2-bin desktop-file-utils appstream
-    # the package's checks: a bare Debian to install it on, hardening-check and lintian
-    debootstrap devscripts lintian
+    # the package's checks: a bare Debian to install it on, hardening-check and lintian; man to
+    # show the manual page as a user reads it
+    debootstrap devscripts lintian man-db
     # test tools: a private print server, PDF text, an X server and a way to drive it
     cups-daemon cups-client poppler-utils xvfb xauth xdotool xclip libxcb1-dev
     locales

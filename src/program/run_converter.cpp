@@ -2,6 +2,7 @@
 #include "program/run_converter.h"
 
 #include "lifetime/startup.h"
+#include "program/command_line.h"
 #include "program/routes.h"
 #include "runtime/message_box.h"
 #include "runtime/services.h"
@@ -10,8 +11,11 @@
 #include <QApplication>
 #include <QIcon>
 #include <memory>
+#include <optional>
 
 int runConverter(int argc, char** argv) {
+    if (const std::optional<int> status = answerCommandLine(argc, argv))
+        return *status;
     // Made with new: ending the program from a handler takes it down (see ImmediateExit).
     const auto app = std::make_unique<QApplication>(argc, argv);
     // The application's name is its X window class, by which a dock finds the menu entry (the

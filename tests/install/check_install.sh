@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch prefix and checks it as a desktop would find it: the program,
-# its menu entry, its icons and its catalogue entry, valid and naming each other, and nothing else.
+# its menu entry, its icons and its catalogue entry, valid and naming each other, and nothing else;
+# the program, the package, the manual page, the catalogue entry and the changelog all name the
+# version the build was given.
 set -euo pipefail
 build=$1
+version=$2
 id=org.drovanek.Converter
 
 prefix=$(mktemp -d)
@@ -37,6 +40,27 @@ grep -qx 'Exec=converter' "$prefix/share/applications/$id.desktop" || fail "Exec
 grep -qx "Icon=$id" "$prefix/share/applications/$id.desktop" || fail "Icon is not $id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
     "$prefix/share/metainfo/$id.metainfo.xml" || fail "the catalogue entry does not launch $id.desktop"
+
+# One version everywhere. The program tells it with no display to open a window on.
+said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/converter" --version) ||
+    fail "converter --version failed"
+[ "$said" = "converter $version" ] || fail "the program says '$said', not version $version"
+packaged=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
+[ "$packaged" = "$version" ] || fail "the package is given version '$packaged', not $version"
+! grep -q '^set(CPACK_DEBIAN_PACKAGE_VERSION ' "$build/CPackConfig.cmake" ||
+    fail "the Debian package is given a version of its own"
+manual=$(zcat "$prefix/share/man/man1/converter.1.gz")
+grep -q "^\.TH CONVERTER 1 [0-9-]* \"Converter $version\" " <<<"$manual" ||
+    fail "the manual page names another version: $(grep '^\.TH' <<<"$manual")"
+released=$(grep -o -m1 '<release version="[^"]*"' "$prefix/share/metainfo/$id.metainfo.xml")
+[ "$released" = "<release version=\"$version\"" ] ||
+    fail "the catalogue entry's latest release is not $version: $released"
+latest=$(zcat "$prefix/share/doc/converter/changelog.gz" | head -1)
+[[ $latest == "converter ($version) "* ]] || fail "the changelog's latest entry is '$latest'"
+
+# `man converter` shows the options.
+shown=$(MANWIDTH=80 man -l "$prefix/share/man/man1/converter.1.gz")
+grep -qx OPTIONS <<<"$shown" || fail "the manual page shows no OPTIONS"
 
 # Each bitmap is as large as its folder says: PNG stores width and height from byte 16.
 for size in 48 128; do

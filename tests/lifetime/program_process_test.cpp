@@ -25,8 +25,8 @@ using namespace xsession::control;
 
 class ProgramProcessTest : public ::testing::Test {
   protected:
-    void start(const QProcessEnvironment& extra = {}) {
-        program.emplace(screen, converterUnderTest(), QStringList{}, extra);
+    void start(const QProcessEnvironment& extra = {}, const QStringList& arguments = {}) {
+        program.emplace(screen, converterUnderTest(), arguments, extra);
     }
 
     // Starts the program and answers both greetings with Enter, up to its main window.
@@ -105,6 +105,14 @@ TEST_F(ProgramProcessTest, GreetsTwiceInTurnBeforeItsWindowAppearsWithTheFocusIn
     screen.key("ctrl+a ctrl+c");
     EXPECT_EQ(screen.waitForClipboard("7"), "7") << "typing did not reach Text1";
 
+    screen.closeByFrame(mainWindow.id);
+    EXPECT_EQ(exitStatus(), 0);
+}
+
+// Qt's own options on the command line are left to Qt: the program starts as it does without.
+TEST_F(ProgramProcessTest, StartsWithQtsOptionsForTheWindow) {
+    start({}, {"-platform", "xcb", "-style", "fusion", "-reverse"});
+    mainWindow = answerGreetings(screen);
     screen.closeByFrame(mainWindow.id);
     EXPECT_EQ(exitStatus(), 0);
 }
