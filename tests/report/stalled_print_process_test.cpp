@@ -335,7 +335,7 @@ TEST_P(StalledPrint, InputGivenWhileASlowServerIsWaitedForIsDropped) {
     ASSERT_TRUE(relay.holding()) << "the print was over before the input was given";
     relay.release();
 
-    EXPECT_EQ(printedLines(cups.waitForJobTexts(1).back()),
+    EXPECT_EQ(printedLines(cups.waitForJobTexts(1).front()),
               (std::vector<std::string>{"Conversion Report", "Drovanek", "x Is Converted into"}));
     expectTheInputDropped(1);
     EXPECT_FALSE(screen.viewableWindow("Converter")) << "the print failed";
