@@ -81,7 +81,7 @@ QAccessible::Role roleOf(expected::Kind kind) {
     return QAccessible::NoRole;
 }
 
-QString spokenName(const expected::Control& control) {
+std::string spokenName(const expected::Control& control) {
     for (const expected::SpokenName& box : expected::textBoxNames)
         if (std::string_view(box.control) == control.name)
             return box.name;
@@ -265,11 +265,11 @@ TEST_F(ConverterWindow, EveryControlReachesAssistiveTechnologyWithItsNameAndRole
         auto& widget = form->control<QWidget>(c.name);
         QAccessibleInterface* control = QAccessible::queryAccessibleInterface(&widget);
         ASSERT_TRUE(control);
-        EXPECT_EQ(control->text(QAccessible::Name), spokenName(c));
+        EXPECT_EQ(control->text(QAccessible::Name).toStdString(), spokenName(c));
         // A label is read by its caption, as a sighted user reads it: it has no name of its own
         // that a new caption would leave behind.
         if (c.kind == expected::Kind::Label) {
-            EXPECT_EQ(widget.accessibleName(), "");
+            EXPECT_EQ(widget.accessibleName().toStdString(), "");
         }
         EXPECT_EQ(control->role(), roleOf(c.kind));
         EXPECT_EQ(control->parent()->object(), form->centralWidget());
