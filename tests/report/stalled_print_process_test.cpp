@@ -272,7 +272,8 @@ class StalledPrint : public ::testing::TestWithParam<Stall> {
 
     XvfbSession screen; // first made, last gone: the program dies before its display
     PrivateCups cups;
-    cupstest::IppRelay relay{qEnvironmentVariable("CUPS_SERVER")}; // in front of cups
+    // In front of cups, which has pointed this process at its socket through CUPS_SERVER.
+    cupstest::IppRelay relay{qEnvironmentVariable("CUPS_SERVER")};
     QTemporaryDir programTmp;
     std::optional<ProgramProcess> program;
     TopLevel mainWindow;
