@@ -297,7 +297,8 @@ void send(const PrintJob& job, const QByteArray& pdf) {
     // Ends the request even after a failed write, so that the server's answer can be read.
     const bool finished =
         cups().finishDocument(server.http, dest->name) <= IPP_STATUS_OK_EVENTS_COMPLETE;
-    if (sent && finished)
+    // Where no answer came, libcups leaves the last error as the job's creation left it.
+    if (sent && finished && !server.timedOut)
         return;
     const PrinterError error = refused();
     if (!server.timedOut)

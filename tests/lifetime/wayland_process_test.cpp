@@ -62,10 +62,11 @@ class OnWayland : public ProgramOnBus {
                            surfaceAt) >= 0;
     }
 
-    // The toplevel that the program told the compositor owns the last window titled so, if
-    // any. Ids of destroyed objects are given again, so only what was said of that id while
-    // this window had it counts.
-    std::string parentOf(const std::string& title) const {
+    // What the program last told the compositor in `request` of the toplevel of the last
+    // window titled so, as `argument` captures it; empty if nothing. Ids of destroyed objects
+    // are given again, so only what was said of that id while this window had it counts.
+    std::string saidOf(const std::string& title, const QString& request,
+                       const QString& argument) const {
         const QString log = QString::fromStdString(program->output());
         const QString toplevel = QString::fromStdString(toplevelTitled(title));
         if (toplevel.isEmpty())
@@ -75,15 +76,25 @@ class OnWayland : public ProgramOnBus {
         qsizetype gone = log.indexOf("xdg_toplevel@" + toplevel + ".destroy()", titled);
         if (gone < 0)
             gone = log.size();
-        const QRegularExpression parent(
-            QString(R"re(xdg_toplevel@%1\.set_parent\(xdg_toplevel@(\d+)\))re").arg(toplevel));
-        std::string id;
-        for (auto match = parent.globalMatch(log); match.hasNext();) {
+        const QRegularExpression said(
+            QString(R"re(xdg_toplevel@%1\.%2\(%3\))re").arg(toplevel, request, argument));
+        std::string value;
+        for (auto match = said.globalMatch(log); match.hasNext();) {
             const auto m = match.next();
             if (m.capturedStart() > made && m.capturedStart() < gone)
-                id = m.captured(1).toStdString();
+                value = m.captured(1).toStdString();
         }
-        return id;
+        return value;
+    }
+
+    // The toplevel that the program told the compositor owns the last window titled so, if any.
+    std::string parentOf(const std::string& title) const {
+        return saidOf(title, "set_parent", R"re(xdg_toplevel@(\d+))re");
+    }
+
+    // The id by which the compositor and a dock know the last window titled so.
+    std::string appIdOf(const std::string& title) const {
+        return saidOf(title, "set_app_id", R"re("([^"]*)")re");
     }
 
     void TearDown() override {
@@ -148,6 +159,16 @@ TEST_F(OnWayland, BoxesOverTheWindowAreTheWindowsOwn) {
         << "the Reset box was not made the window's own";
     // The greetings come before the window, so they belong to none.
     EXPECT_EQ(parentOf("Converter"), "");
+}
+
+// A dock finds a window's menu entry and icon by the id the window gives the compositor: the
+// name of the program's desktop entry, for the window and its boxes alike.
+TEST_F(OnWayland, EveryWindowCarriesTheDesktopEntrysId) {
+    startToMainWindow();
+    for (const std::string title : {"Converter", " "})
+        EXPECT_EQ(appIdOf(title), "org.drovanek.Converter")
+            << "the window titled \"" << title << "\"; what the program asked of the compositor:\n"
+            << program->output();
 }
 
 // Each way of ending that needs no pointer: the Exit Program button answered either way, and

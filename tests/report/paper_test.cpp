@@ -12,6 +12,8 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <utility>
+#include <vector>
 
 using cupstest::printedLines;
 using cupstest::PrivateCups;
@@ -166,12 +168,30 @@ void PrintTo(const Queue& queue, std::ostream* os) {
     *os << queue.name;
 }
 
-// The paper of the user's locale, for the locales the test runs in (see tests/CMakeLists.txt).
+// The paper of the user's locale, for the locale settings the test runs in (see
+// tests/CMakeLists.txt): the variables each sets, an empty value for one that is unset.
 struct LocalePaper {
-    const char* locale;
+    std::vector<std::pair<const char*, const char*>> settings;
     Size paper;
 };
-const LocalePaper localePapers[] = {{"en_US.UTF-8", letter}, {"de_DE.UTF-8", a4}};
+// clang-format off
+const LocalePaper localePapers[] = {
+    {{{"LC_ALL", "en_US.UTF-8"}}, letter},
+    {{{"LC_ALL", "de_DE.UTF-8"}}, a4},
+    // Territories that use US Letter with the metric system.
+    {{{"LC_ALL", "en_CA.UTF-8"}}, letter},
+    {{{"LC_ALL", "es_MX.UTF-8"}}, letter},
+    {{{"LC_ALL", "en_PH.UTF-8"}}, letter},
+    // An English desktop in Germany: the paper is the paper category's.
+    {{{"LC_ALL", ""}, {"LANG", "en_US.UTF-8"}, {"LC_PAPER", "de_DE.UTF-8"}}, a4},
+};
+// clang-format on
+
+bool holdsNow(const LocalePaper& known) {
+    return std::ranges::all_of(known.settings, [](const auto& setting) {
+        return qgetenv(setting.first) == setting.second;
+    });
+}
 
 class Paper : public CupsWindowTest {
   protected:
@@ -244,14 +264,14 @@ INSTANTIATE_TEST_SUITE_P(Queues, DeclaredPaper, ::testing::ValuesIn(declaringQue
 
 // Runs only where the test is started in one of the locales it knows.
 TEST_F(Paper, WithNothingDeclaredTheLocaleChoosesThePaper) {
-    const QByteArray locale = qgetenv("LC_ALL");
     for (const LocalePaper& known : localePapers)
-        if (locale == known.locale) {
-            std::cout << "in " << known.locale << ": ";
+        if (holdsNow(known)) {
+            for (const auto& [variable, value] : known.settings)
+                std::cout << variable << "=" << value << " ";
             expectReportOn(known.paper, halfInchAround);
             return;
         }
-    GTEST_SKIP() << "LC_ALL names none of the locales whose paper the test knows";
+    GTEST_SKIP() << "the locale settings are none of those whose paper the test knows";
 }
 
 // Thousands of digits, which have no blank to break at, wrap inside the printable width and run

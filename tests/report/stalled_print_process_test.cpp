@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The real program printing on a private X server while its private print server hangs: the
-// window stays alive as a window manager sees it, takes no input, and ends in the report's box;
-// killed while it waits, it leaves no file behind.
+// The real program printing on a private X server while its private print server hangs, at the
+// printer lookup, at the job's creation or at the document's sending: the window stays alive as
+// a window manager sees it, takes no input, and ends in the report's box; killed while it waits,
+// it leaves no file behind.
 
 #include "support/converter_on_screen.h"
+#include "support/ipp_relay.h"
 #include "support/private_cups.h"
 #include "support/xcb_replies.h"
 
@@ -32,7 +34,7 @@ using namespace xsession::control;
 
 // The print server answers no request for this long before the program gives up.
 constexpr milliseconds serverTimeout{10000};
-// A click reaches a program at once; after this long a program that froze on it is frozen.
+// Input reaches a program at once; after this long, input it took has acted.
 constexpr milliseconds settle{1500};
 // Window managers call a window that does not answer a ping within about five seconds hung;
 // a live one answers in a few milliseconds.
@@ -168,32 +170,88 @@ milliseconds since(Clock::time_point start) {
     return std::chrono::duration_cast<milliseconds>(Clock::now() - start);
 }
 
-class StalledPrint : public ::testing::Test {
+// Where the print server stops answering: at the first request of this operation, every
+// exchange before it answered.
+struct Stall {
+    const char* name;
+    int operation;
+};
+
+void PrintTo(const Stall& stall, std::ostream* os) {
+    *os << stall.name;
+}
+
+// clang-format off
+const Stall stalls[] = {
+    {"AtThePrinterLookup", cupstest::ipp::getDefault},
+    {"AtCreateJob",        cupstest::ipp::createJob},
+    {"AtSendDocument",     cupstest::ipp::sendDocument},
+};
+// clang-format on
+
+class StalledPrint : public ::testing::TestWithParam<Stall> {
   protected:
-    // The program in its own temporary folder, up to its main window past both greetings.
+    // The program in its own temporary folder, reaching the print server through the relay, up
+    // to its main window past both greetings.
     void startToMainWindow() {
-        QProcessEnvironment ownTmp;
-        ownTmp.insert("TMPDIR", programTmp.path());
-        program.emplace(screen, converterUnderTest(), QStringList{}, ownTmp);
+        QProcessEnvironment own;
+        own.insert("TMPDIR", programTmp.path());
+        own.insert("CUPS_SERVER", relay.socket());
+        program.emplace(screen, converterUnderTest(), QStringList{}, own);
         mainWindow = answerGreetings(screen);
         screen.focus(mainWindow.id);
     }
 
     void click(const Rect& control) { clickControl(screen, mainWindow, control); }
 
-    // Leaves a value in Text1 that Convert refuses with "Enter Digits", in a box titled "ERROR".
+    // Leaves a value in Text1 that Convert refuses with "Enter Digits", in a box titled "ERROR";
+    // the keyboard stays in Text1.
     void typeANonNumber() {
         click(Text1);
         screen.type("x");
     }
 
-    // Freezes the print server and presses Print; returns when the program has taken the click.
-    Clock::time_point printWithTheServerHung() {
-        cups.pause();
-        const auto clicked = Clock::now();
-        click(Command4);
-        QThread::msleep(static_cast<unsigned long>(settle.count()));
-        return clicked;
+    // Has the print server stop answering at the stall's request and prints with Ctrl+P, so
+    // that the keyboard stays in Text1; returns once the program waits for that answer.
+    Clock::time_point printWhileTheServerHangs() {
+        relay.holdAt(GetParam().operation);
+        const auto pressed = Clock::now();
+        screen.key("ctrl+p");
+        if (!relay.waitUntilHolding(patience))
+            throw std::runtime_error("the program did not come to wait at that request; the "
+                                     "requests it made: " +
+                                     relay.operationsSeen());
+        return pressed;
+    }
+
+    // Pings the window while the print waits: the request stays unanswered and its connection
+    // open until the ping's answer has come. Tells how long the answer took, if it came.
+    std::optional<milliseconds> pingWhileThePrintWaits(WindowManagerProbe& wm) {
+        const std::optional<milliseconds> answer = wm.ping(mainWindow.id, pingPatience);
+        if (!relay.holding())
+            throw std::runtime_error("the print had stopped waiting before the ping was over");
+        return answer;
+    }
+
+    // Had the window taken them, Convert would say "Enter Digits", Ctrl+P would print once
+    // more, and Text1 would read "x5".
+    void clickAndTypeWhileThePrintWaits() {
+        click(Command1);
+        screen.key("ctrl+p");
+        screen.type("5");
+    }
+
+    // What the input given while the print waited left behind: no "Enter Digits" box, no
+    // other print than the `printed` ones, and Text1, copied out as a user would, untouched.
+    void expectTheInputDropped(std::size_t printed) {
+        EXPECT_FALSE(testprocess::pollUntil(settle, [&] { return screen.viewableWindow("ERROR"); }))
+            << "a click made while the print waited acted afterwards";
+        EXPECT_EQ(cups.jobFiles().size(), printed)
+            << "Ctrl+P pressed while the print waited printed";
+        screen.focus(mainWindow.id);
+        screen.key("ctrl+a ctrl+c");
+        EXPECT_EQ(screen.waitForClipboard("x"), "x")
+            << "a key typed into Text1 while the print waited landed there";
     }
 
     std::vector<std::string> leftInTmp() const {
@@ -206,17 +264,22 @@ class StalledPrint : public ::testing::Test {
 
     void TearDown() override {
         if (HasFailure() && program)
-            std::cerr << program->describe() << "The print server's log:\n" << cups.log();
+            std::cerr << program->describe()
+                      << "The requests through the relay: " << relay.operationsSeen()
+                      << "\nThe print server's log:\n"
+                      << cups.log();
     }
 
     XvfbSession screen; // first made, last gone: the program dies before its display
-    PrivateCups cups;   // before the program, which finds it through CUPS_SERVER
+    PrivateCups cups;
+    // In front of cups, which has pointed this process at its socket through CUPS_SERVER.
+    cupstest::IppRelay relay{qEnvironmentVariable("CUPS_SERVER")};
     QTemporaryDir programTmp;
     std::optional<ProgramProcess> program;
     TopLevel mainWindow;
 };
 
-TEST_F(StalledPrint, WindowAnswersPingsRepaintsAndTakesNoInputUntilTheBoxSaysSo) {
+TEST_P(StalledPrint, WindowAnswersPingsRepaintsAndTakesNoInputUntilTheBoxSaysSo) {
     startToMainWindow();
     WindowManagerProbe wm(screen.display());
     ASSERT_TRUE(wm.offersPing(mainWindow.id)) << "the window does not offer _NET_WM_PING";
@@ -224,10 +287,9 @@ TEST_F(StalledPrint, WindowAnswersPingsRepaintsAndTakesNoInputUntilTheBoxSaysSo)
     ASSERT_TRUE(idlePing) << "the idle window did not answer a ping";
     typeANonNumber();
 
-    const cupstest::Watchdog watchdog(cups);
-    const auto clicked = printWithTheServerHung();
+    const auto pressed = printWhileTheServerHangs();
 
-    const std::optional<milliseconds> waitingPing = wm.ping(mainWindow.id, pingPatience);
+    const std::optional<milliseconds> waitingPing = pingWhileThePrintWaits(wm);
     ASSERT_TRUE(waitingPing) << "the window did not answer a ping while the print waited";
 
     const std::string shown = wm.pixels(mainWindow);
@@ -240,58 +302,60 @@ TEST_F(StalledPrint, WindowAnswersPingsRepaintsAndTakesNoInputUntilTheBoxSaysSo)
     const milliseconds repaint = since(uncovered);
     EXPECT_TRUE(repainted) << stillDiffering * 100
                            << " % of the window still differed from before it was covered";
-    EXPECT_LT(since(clicked), serverTimeout) << "the print was over before the window was tried";
+    EXPECT_TRUE(relay.holding()) << "the print was over before the window was tried";
     EXPECT_FALSE(screen.viewableWindow("Converter")) << "a box came before the server timed out";
 
-    click(Command1); // had the window taken the click, Convert would say "Enter Digits"
+    clickAndTypeWhileThePrintWaits();
 
     const TopLevel box = screen.waitForWindow("Converter", std::nullopt, serverTimeout + patience);
-    const milliseconds untilBox = since(clicked);
+    const milliseconds untilBox = since(pressed);
     EXPECT_GE(untilBox, serverTimeout - milliseconds(500)) << "the box came too early";
     screen.focus(box.id);
     screen.key("Return");
     screen.waitUntilGone(box.id);
-    EXPECT_FALSE(testprocess::pollUntil(settle, [&] { return screen.viewableWindow("ERROR"); }))
-        << "a click made while the print waited acted afterwards";
+    expectTheInputDropped(0);
     ASSERT_TRUE(program->running()) << "the program ended";
 
     std::cout << "ping answered in " << idlePing->count() << " ms idle, " << waitingPing->count()
               << " ms while the print waited; repainted " << repaint.count()
               << " ms after being uncovered; the box came " << untilBox.count()
-              << " ms after Print was clicked\n";
+              << " ms after Ctrl+P\n";
     screen.closeByFrame(mainWindow.id);
     EXPECT_EQ(program->waitForExit(), 0);
 }
 
 // A server that is slow but answers: the report prints, and what the user did meanwhile is
 // dropped, not done once the print is over.
-TEST_F(StalledPrint, InputGivenWhileASlowServerIsWaitedForIsDropped) {
+TEST_P(StalledPrint, InputGivenWhileASlowServerIsWaitedForIsDropped) {
     startToMainWindow();
     WindowManagerProbe wm(screen.display());
     typeANonNumber();
-    const cupstest::Watchdog watchdog(cups);
-    printWithTheServerHung();
-    ASSERT_TRUE(wm.ping(mainWindow.id, pingPatience)) << "the print was not waiting";
-    click(Command1); // had the window taken the click, Convert would say "Enter Digits"
-    cups.resume();
+    printWhileTheServerHangs();
+    ASSERT_TRUE(pingWhileThePrintWaits(wm)) << "the window did not answer a ping";
+    clickAndTypeWhileThePrintWaits();
+    ASSERT_TRUE(relay.holding()) << "the print was over before the input was given";
+    relay.release();
 
-    EXPECT_EQ(printedLines(cups.waitForJobTexts(1).back()),
+    EXPECT_EQ(printedLines(cups.waitForJobTexts(1).front()),
               (std::vector<std::string>{"Conversion Report", "Drovanek", "x Is Converted into"}));
-    EXPECT_FALSE(testprocess::pollUntil(settle, [&] { return screen.viewableWindow("ERROR"); }))
-        << "a click made while the print waited acted afterwards";
+    expectTheInputDropped(1);
     EXPECT_FALSE(screen.viewableWindow("Converter")) << "the print failed";
     screen.closeByFrame(mainWindow.id);
     EXPECT_EQ(program->waitForExit(), 0);
 }
 
-TEST_F(StalledPrint, KilledWhileThePrintWaitsItLeavesNoFileBehind) {
+// Killed at the lookup, before any document exists, or later, once the document is made and
+// being sent.
+TEST_P(StalledPrint, KilledWhileThePrintWaitsItLeavesNoFileBehind) {
     startToMainWindow();
     WindowManagerProbe wm(screen.display());
-    const cupstest::Watchdog watchdog(cups);
-    printWithTheServerHung();
-    ASSERT_TRUE(wm.ping(mainWindow.id, pingPatience)) << "the print was not waiting";
+    printWhileTheServerHangs();
+    ASSERT_TRUE(pingWhileThePrintWaits(wm)) << "the window did not answer a ping";
     program.reset(); // SIGKILL
     EXPECT_EQ(leftInTmp(), std::vector<std::string>{});
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryExchange, StalledPrint, ::testing::ValuesIn(stalls),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -59,4 +59,14 @@ struct Window {
 
 inline constexpr Window window{"Converter", " ", 4245, 4290};
 
+// What a screen reader calls each text box, which has no caption to be read by. Every other
+// control is called by its caption as it reads now, so a label by the unit it shows.
+struct SpokenName {
+    const char* control;
+    const char* name;
+};
+
+inline constexpr SpokenName textBoxNames[] = {
+    {"Text1", "Value to convert"}, {"Text2", "Ounces"}, {"Text3", "Result"}};
+
 } // namespace expected

@@ -67,18 +67,25 @@ QString asShown(const QString& caption) {
     return shown;
 }
 
-QAccessible::Role roleOf(ControlKind kind) {
+QAccessible::Role roleOf(expected::Kind kind) {
     switch (kind) {
-    case ControlKind::TextBox:
+    case expected::Kind::TextBox:
         return QAccessible::EditableText;
-    case ControlKind::Label:
+    case expected::Kind::Label:
         return QAccessible::StaticText;
-    case ControlKind::CommandButton:
+    case expected::Kind::CommandButton:
         return QAccessible::Button;
-    case ControlKind::OptionButton:
+    case expected::Kind::OptionButton:
         return QAccessible::RadioButton;
     }
     return QAccessible::NoRole;
+}
+
+std::string spokenName(const expected::Control& control) {
+    for (const expected::SpokenName& box : expected::textBoxNames)
+        if (std::string_view(box.control) == control.name)
+            return box.name;
+    return control.caption;
 }
 
 class ConverterWindow : public WindowTest {
@@ -128,7 +135,6 @@ TEST_F(ConverterWindow, HoldsEveryControlOfTheTableAsCreated) {
         EXPECT_TRUE(isKind(control, spec.kind));
         EXPECT_EQ(control.parentWidget(), form->centralWidget());
         EXPECT_EQ(captionOf(control), qt(spec.caption));
-        EXPECT_EQ(control.accessibleName(), qt(spec.accessibleName));
         EXPECT_FALSE(
             QAccessible::queryAccessibleInterface(&control)->text(QAccessible::Name).isEmpty());
         EXPECT_EQ(control.geometry(),
@@ -254,15 +260,18 @@ TEST_F(ConverterWindow, Option6IsCutOffByTheWindowEdge) {
 
 // What a screen reader is told of each control, through the interface it queries.
 TEST_F(ConverterWindow, EveryControlReachesAssistiveTechnologyWithItsNameAndRole) {
-    for (const ControlSpec& spec : controlTable) {
-        SCOPED_TRACE(std::string(spec.name));
-        QAccessibleInterface* control =
-            QAccessible::queryAccessibleInterface(&form->control<QWidget>(std::string(spec.name)));
+    for (const expected::Control& c : expected::controls) {
+        SCOPED_TRACE(c.name);
+        auto& widget = form->control<QWidget>(c.name);
+        QAccessibleInterface* control = QAccessible::queryAccessibleInterface(&widget);
         ASSERT_TRUE(control);
-        // A label is read by its caption, as a sighted user reads it.
-        EXPECT_EQ(control->text(QAccessible::Name),
-                  qt(spec.kind == ControlKind::Label ? spec.caption : spec.accessibleName));
-        EXPECT_EQ(control->role(), roleOf(spec.kind));
+        EXPECT_EQ(control->text(QAccessible::Name).toStdString(), spokenName(c));
+        // A label is read by its caption, as a sighted user reads it: it has no name of its own
+        // that a new caption would leave behind.
+        if (c.kind == expected::Kind::Label) {
+            EXPECT_EQ(widget.accessibleName().toStdString(), "");
+        }
+        EXPECT_EQ(control->role(), roleOf(c.kind));
         EXPECT_EQ(control->parent()->object(), form->centralWidget());
     }
     // Each box comes with its unit, whatever the unit's caption is now.
