@@ -7,7 +7,8 @@
 #include "support/driverless_printer.h"
 #include "support/printed_pages.h"
 
-#include <QFile>
+#include <QDir>
+#include <cups/cups.h>
 #include <functional>
 #include <iostream>
 #include <optional>
@@ -85,10 +86,22 @@ class QueuePaper : public PrintedPaperTest, public ::testing::WithParamInterface
         return ppd;
     }
 
-    // Makes the queue with `options` for lpadmin, and shows what the server says of its media.
+    // Makes the queue with `options` for lpadmin. The server may take the driver a moment after
+    // lpadmin has returned: until then the queue is still the raw one that the test began with.
     void makeQueue(const QStringList& options) {
         cups.admin("lpadmin", QStringList{"-p", PrivateCups::queue, "-E"} + options);
         std::cout << "lpadmin " << options.join(' ').toStdString() << "\n";
+        std::string model;
+        const bool driven = testprocess::pollUntil(patience, [&] {
+            cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, "Office", nullptr);
+            const char* made =
+                dest ? cupsGetOption("printer-make-and-model", dest->num_options, dest->options)
+                     : nullptr;
+            model = made ? made : "";
+            cupsFreeDests(dest ? 1 : 0, dest);
+            return !model.empty() && model != "Local Raw Printer";
+        });
+        ASSERT_TRUE(driven) << "the queue still has no driver: " << model;
     }
 
     // The user's own options, in the lpoptions file of a home of the test's own.
