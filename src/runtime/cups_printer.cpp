@@ -260,24 +260,23 @@ using Destination = std::unique_ptr<cups_dest_t, FreeDestination>;
 PrinterError noDefault(const Connection& server) {
     cups_dest_t* dests = nullptr;
     const int count = cups().getDests(server.http, &dests);
-    const auto freeDests = [&] { cups().freeDests(count, dests); };
-    if (server.timedOut) {
-        freeDests();
+    // The destination named by LPDEST or PRINTER, or else the server's default.
+    const char* named = count > 0 ? cups().getDefault(server.http) : nullptr;
+    const bool namedIsThere = named && cups().getDest(named, nullptr, count, dests);
+    const std::string name = named ? named : "";
+    cups().freeDests(count, dests);
+    if (server.timedOut)
         throw noAnswer();
-    }
+    const std::string chooseAnother = " is not set up any more. Choose another default printer" +
+                                      std::string(inPrinterSettings) + printAgain;
     if (count == 0)
         return PrinterError(std::string("no printer is set up. Add a printer") + inPrinterSettings +
                             printAgain);
-    // The destination named by LPDEST or PRINTER, or else the server's default.
-    const char* named = cups().getDefault(server.http);
-    std::string gone;
-    if (named && !cups().getDest(named, nullptr, count, dests))
-        gone = std::string(" ") + named;
-    freeDests();
-    if (!gone.empty())
-        return PrinterError("the default printer" + gone +
-                            " is not set up any more. Choose another default printer" +
-                            inPrinterSettings + printAgain);
+    if (!name.empty() && !namedIsThere)
+        return PrinterError("the default printer " + name + chooseAnother);
+    // A default that is there and still not found is the user's own choice, from lpoptions.
+    if (namedIsThere)
+        return PrinterError("the default printer you chose" + chooseAnother);
     return PrinterError(std::string("no printer is chosen as the default. Choose one") +
                         inPrinterSettings + printAgain);
 }

@@ -6,7 +6,10 @@
 #include "support/cups_window_fixture.h"
 
 #include <QCursor>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <chrono>
 #include <functional>
@@ -39,9 +42,19 @@ void onlyAnotherPrinter(PrivateCups& cups) {
     cups.admin("lpadmin", {"-p", "Spare", "-E", "-v", "file:///dev/null"});
 }
 
-// The user's default printer, named where desktops name it, is not on the server.
+// The user's default printer, named in the environment, is not on the server.
 void defaultPrinterGone(PrivateCups&) {
     qputenv("PRINTER", "Gone");
+}
+
+// The user's own default printer, chosen with lpoptions -d, is not on the server.
+void chosenPrinterGone(PrivateCups&) {
+    static const QTemporaryDir home;
+    QDir(home.path()).mkpath(".cups");
+    QFile lpoptions(home.filePath(".cups/lpoptions"));
+    if (!lpoptions.open(QIODevice::WriteOnly) || lpoptions.write("Default Gone\n") < 0)
+        throw std::runtime_error("cannot write " + lpoptions.fileName().toStdString());
+    qputenv("HOME", home.path().toLocal8Bit());
 }
 
 const char* const noService = "The report could not be printed: no print service is running. "
@@ -57,6 +70,9 @@ const char* const noDefault =
 const char* const defaultGone =
     "The report could not be printed: the default printer Gone is not set up any more. Choose "
     "another default printer in the system's printer settings, then print again.";
+const char* const chosenGone =
+    "The report could not be printed: the default printer you chose is not set up any more. "
+    "Choose another default printer in the system's printer settings, then print again.";
 const char* const noAnswer =
     "The report could not be printed: the print service did not answer in time. Wait a moment, "
     "or restart the print service, then print again.";
@@ -72,8 +88,13 @@ const Fault faults[] = {
     {"NoDefaultDestination",         [](PrivateCups& c) { c.removeQueue(); },           "Print",    noPrinter},
     {"APrinterButNoDefault",         onlyAnotherPrinter,                                "Command4", noDefault},
     {"DefaultPrinterGone",           defaultPrinterGone,                                "Command4", defaultGone},
+    {"ChosenPrinterGone",            chosenPrinterGone,                                 "Print",    chosenGone},
 };
 // clang-format on
+
+void PrintTo(const Fault& fault, std::ostream* os) {
+    *os << fault.name;
+}
 
 class PrinterFaults : public CupsWindowTest, public ::testing::WithParamInterface<Fault> {
   protected:
@@ -103,7 +124,10 @@ class PrinterFaults : public CupsWindowTest, public ::testing::WithParamInterfac
     void TearDown() override {
         CupsWindowTest::TearDown();
         qunsetenv("PRINTER");
+        qputenv("HOME", home);
     }
+
+    const QByteArray home = qgetenv("HOME");
 
     // A server left hung by a fault is woken once the program has had a minute to give up.
     cupstest::Watchdog watchdog{cups};
