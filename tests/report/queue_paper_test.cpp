@@ -93,7 +93,8 @@ class QueuePaper : public PrintedPaperTest, public ::testing::WithParamInterface
         std::cout << "lpadmin " << options.join(' ').toStdString() << "\n";
         std::string model;
         const bool driven = testprocess::pollUntil(patience, [&] {
-            cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, "Office", nullptr);
+            cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT,
+                                                 PrivateCups::queue.toUtf8().constData(), nullptr);
             const char* made =
                 dest ? cupsGetOption("printer-make-and-model", dest->num_options, dest->options)
                      : nullptr;
