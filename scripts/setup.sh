@@ -26,6 +26,9 @@ packages=(
     dbus-daemon dbus-bin at-spi2-core libatspi2.0-dev pkg-config
     # Qt's own Wayland platform, and a headless compositor to run it under
     qt6-wayland weston
+    # print queues as desktops make them: Debian's PDF printer's driver, and a driverless
+    # printer with the DNS-SD daemon it will not start without
+    printer-driver-cups-pdf cups-ipp-utils avahi-daemon
 )
 if [ "${1:-}" = bench ]; then
     # Google Benchmark; strip, objdump and ldd come with build-essential and libc

@@ -15,6 +15,7 @@
 #include <QTextLayout>
 #include <QThread>
 #include <algorithm>
+#include <cmath>
 #include <cups/cups.h>
 #include <dlfcn.h>
 #include <exception>
@@ -123,11 +124,19 @@ struct Cups {
     decltype(&::cupsLastError) lastError;
     decltype(&::cupsLastErrorString) lastErrorString;
     decltype(&::cupsGetNamedDest) getNamedDest;
+    decltype(&::cupsGetDests2) getDests;
+    decltype(&::cupsGetDefault2) getDefault;
+    decltype(&::cupsGetDest) getDest;
     decltype(&::cupsFreeDests) freeDests;
     decltype(&::cupsGetOption) getOption;
     decltype(&::cupsCopyDestInfo) copyDestInfo;
     decltype(&::cupsFreeDestInfo) freeDestInfo;
-    decltype(&::cupsGetDestMediaDefault) mediaDefault;
+    decltype(&::cupsFindDestDefault) findDefault;
+    decltype(&::cupsGetDestMediaByName) mediaByName;
+    decltype(&::ippGetCollection) getCollection;
+    decltype(&::ippFindAttribute) findAttribute;
+    decltype(&::ippGetInteger) getInteger;
+    decltype(&::ippGetString) getString;
     decltype(&::pwgMediaForPWG) mediaForPwg;
     decltype(&::pwgMediaForLegacy) mediaForLegacy;
     decltype(&::cupsCreateJob) createJob;
@@ -158,11 +167,19 @@ Cups openCups() {
     bind(library, cups.lastError, "cupsLastError");
     bind(library, cups.lastErrorString, "cupsLastErrorString");
     bind(library, cups.getNamedDest, "cupsGetNamedDest");
+    bind(library, cups.getDests, "cupsGetDests2");
+    bind(library, cups.getDefault, "cupsGetDefault2");
+    bind(library, cups.getDest, "cupsGetDest");
     bind(library, cups.freeDests, "cupsFreeDests");
     bind(library, cups.getOption, "cupsGetOption");
     bind(library, cups.copyDestInfo, "cupsCopyDestInfo");
     bind(library, cups.freeDestInfo, "cupsFreeDestInfo");
-    bind(library, cups.mediaDefault, "cupsGetDestMediaDefault");
+    bind(library, cups.findDefault, "cupsFindDestDefault");
+    bind(library, cups.mediaByName, "cupsGetDestMediaByName");
+    bind(library, cups.getCollection, "ippGetCollection");
+    bind(library, cups.findAttribute, "ippFindAttribute");
+    bind(library, cups.getInteger, "ippGetInteger");
+    bind(library, cups.getString, "ippGetString");
     bind(library, cups.mediaForPwg, "pwgMediaForPWG");
     bind(library, cups.mediaForLegacy, "pwgMediaForLegacy");
     bind(library, cups.createJob, "cupsCreateJob");
@@ -178,11 +195,19 @@ const Cups& cups() {
     return loaded;
 }
 
-// libcups keeps its last error per thread: read it on the thread that made the request.
+// libcups keeps its last error per thread: read it on the thread that made the request. Its
+// texts end in a full stop of their own, which the box adds again.
 std::string cupsReason(const char* fallback) {
     const char* reason = cups().lastErrorString();
-    return reason && *reason ? reason : fallback;
+    std::string text = reason && *reason ? reason : fallback;
+    while (!text.empty() && (text.back() == '.' || text.back() == ' '))
+        text.pop_back();
+    return text;
 }
+
+// What the user can do about each failure, said after what happened.
+constexpr const char* printAgain = ", then print again";
+constexpr const char* inPrinterSettings = " in the system's printer settings";
 
 // A connection of its own, so that a server that cannot be reached is told apart from one that
 // has no default destination: libcups reports both as "no default destination" otherwise.
@@ -193,8 +218,9 @@ struct Connection {
         http = cups().connect(cups().server(), cups().port(), nullptr, AF_UNSPEC,
                               cups().encryption(), 1, connectTimeoutMs, nullptr);
         if (!http)
-            throw PrinterError("the print server cannot be reached (" + cupsReason("no answer") +
-                               ")");
+            throw PrinterError(std::string("no print service is running. Start the print "
+                                           "service (CUPS)") +
+                               printAgain);
         // A server that takes the connection and then hangs would otherwise be waited for
         // forever: give up on an answer that does not come.
         constexpr double answerTimeoutSeconds = 10;
@@ -215,7 +241,44 @@ struct Connection {
 };
 
 PrinterError noAnswer() {
-    return PrinterError("the print server did not answer in time");
+    return PrinterError(
+        "the print service did not answer in time. Wait a moment, or restart the print service" +
+        std::string(printAgain));
+}
+
+PrinterError serverProblem() {
+    return PrinterError("the print service reported a problem: " + cupsReason("no answer"));
+}
+
+struct FreeDestination {
+    void operator()(cups_dest_t* dest) const { cups().freeDests(1, dest); }
+};
+using Destination = std::unique_ptr<cups_dest_t, FreeDestination>;
+
+// Why there is no default destination: no printer at all, a default that names a printer that
+// is gone, or printers of which none is the default.
+PrinterError noDefault(const Connection& server) {
+    cups_dest_t* dests = nullptr;
+    const int count = cups().getDests(server.http, &dests);
+    // The destination named by LPDEST or PRINTER, or else the server's default.
+    const char* named = count > 0 ? cups().getDefault(server.http) : nullptr;
+    const bool namedIsThere = named && cups().getDest(named, nullptr, count, dests);
+    const std::string name = named ? named : "";
+    cups().freeDests(count, dests);
+    if (server.timedOut)
+        throw noAnswer();
+    const std::string chooseAnother = " is not set up any more. Choose another default printer" +
+                                      std::string(inPrinterSettings) + printAgain;
+    if (count == 0)
+        return PrinterError(std::string("no printer is set up. Add a printer") + inPrinterSettings +
+                            printAgain);
+    if (!name.empty() && !namedIsThere)
+        return PrinterError("the default printer " + name + chooseAnother);
+    // A default that is there and still not found is the user's own choice, from lpoptions.
+    if (namedIsThere)
+        return PrinterError("the default printer you chose" + chooseAnother);
+    return PrinterError(std::string("no printer is chosen as the default. Choose one") +
+                        inPrinterSettings + printAgain);
 }
 
 cups_dest_t* defaultDestination(const Connection& server) {
@@ -226,47 +289,111 @@ cups_dest_t* defaultDestination(const Connection& server) {
         throw noAnswer();
     if (cups().lastError() <= IPP_STATUS_OK_EVENTS_COMPLETE ||
         cups().lastError() == IPP_STATUS_ERROR_NOT_FOUND)
-        throw PrinterError("no default printer is set up");
-    throw PrinterError("the print server did not answer (" + cupsReason("no answer") + ")");
+        throw noDefault(server);
+    throw serverProblem();
 }
-
-struct FreeDestination {
-    void operator()(cups_dest_t* dest) const { cups().freeDests(1, dest); }
-};
-using Destination = std::unique_ptr<cups_dest_t, FreeDestination>;
 
 struct FreeDestInfo {
     void operator()(cups_dinfo_t* info) const { cups().freeDestInfo(info); }
 };
 
-// Sizes and margins in libcups come in hundredths of a millimetre.
+// Sizes and margins in libcups and IPP come in hundredths of a millimetre.
 QPageSize pageSize(int width, int length) {
     return QPageSize(QSizeF(width / 100.0, length / 100.0), QPageSize::Millimeter);
 }
 
-// The destination's default media with its margins, as the printer describes them; failing
-// that, its media default named in its options (no margins known); failing that, nothing.
+// What a print server knows of one destination's paper.
+struct DestinationMedia {
+    const Connection& server;
+    cups_dest_t* dest;
+    cups_dinfo_t* info;
+
+    // The named media, with the margins the printer gives it; a name the printer does not list
+    // still gives its size, with no margins known.
+    std::optional<Paper> named(const char* name) const {
+        cups_size_t media{};
+        if (info &&
+            cups().mediaByName(server.http, dest, info, name, CUPS_MEDIA_FLAGS_DEFAULT, &media) &&
+            media.width > 0 && media.length > 0)
+            return Paper{pageSize(media.width, media.length),
+                         QMarginsF(media.left, media.top, media.right, media.bottom) / 100.0};
+        if (server.timedOut)
+            throw noAnswer();
+        const pwg_media_t* known = standardSize(name);
+        if (!known)
+            return std::nullopt;
+        return Paper{pageSize(known->width, known->length), {}};
+    }
+
+    // The queue's default media-col: its size and margins.
+    std::optional<Paper> defaultCollection() const {
+        ipp_attribute_t* attribute =
+            info ? cups().findDefault(server.http, dest, info, "media-col") : nullptr;
+        ipp_t* col = attribute ? cups().getCollection(attribute, 0) : nullptr;
+        ipp_attribute_t* sizeAttribute =
+            col ? cups().findAttribute(col, "media-size", IPP_TAG_BEGIN_COLLECTION) : nullptr;
+        ipp_t* size = sizeAttribute ? cups().getCollection(sizeAttribute, 0) : nullptr;
+        if (!size)
+            return std::nullopt;
+        const int width = integer(size, "x-dimension");
+        const int length = integer(size, "y-dimension");
+        if (width <= 0 || length <= 0)
+            return std::nullopt;
+        return Paper{pageSize(width, length),
+                     QMarginsF(integer(col, "media-left-margin"), integer(col, "media-top-margin"),
+                               integer(col, "media-right-margin"),
+                               integer(col, "media-bottom-margin")) /
+                         100.0};
+    }
+
+    // The name of the queue's default media.
+    const char* defaultName() const {
+        ipp_attribute_t* attribute =
+            info ? cups().findDefault(server.http, dest, info, "media") : nullptr;
+        return attribute ? cups().getString(attribute, 0, nullptr) : nullptr;
+    }
+
+    static const pwg_media_t* standardSize(const char* name) {
+        const pwg_media_t* known = cups().mediaForPwg(name);
+        if (!known)
+            known = cups().mediaForLegacy(name);
+        return known && known->width > 0 && known->length > 0 ? known : nullptr;
+    }
+
+    static int integer(ipp_t* collection, const char* name) {
+        ipp_attribute_t* attribute = cups().findAttribute(collection, name, IPP_TAG_INTEGER);
+        return attribute ? cups().getInteger(attribute, 0) : 0;
+    }
+};
+
+// Sizes that differ by less than a millimetre are the same paper.
+bool sameSize(const QPageSize& a, const pwg_media_t& b) {
+    const QSizeF mm = a.size(QPageSize::Millimeter);
+    return std::abs(mm.width() - b.width / 100.0) < 1 &&
+           std::abs(mm.height() - b.length / 100.0) < 1;
+}
+
+// The paper of the destination: the media its options name (the user's, or the queue's own);
+// failing that, the queue's default media, however the queue was made (a driver's PPD, a
+// driverless printer, an administrator's default); failing that, nothing.
 std::optional<Paper> destinationPaper(const Connection& server, cups_dest_t* dest) {
     const std::unique_ptr<cups_dinfo_t, FreeDestInfo> info{cups().copyDestInfo(server.http, dest)};
     if (server.timedOut)
         throw noAnswer();
-    cups_size_t media{};
-    if (info &&
-        cups().mediaDefault(server.http, dest, info.get(), CUPS_MEDIA_FLAGS_DEFAULT, &media) &&
-        media.width > 0 && media.length > 0)
-        return Paper{pageSize(media.width, media.length),
-                     QMarginsF(media.left, media.top, media.right, media.bottom) / 100.0};
+    const DestinationMedia media{server, dest, info.get()};
+    if (const char* chosen = cups().getOption("media", dest->num_options, dest->options))
+        if (std::optional<Paper> paper = media.named(chosen))
+            return paper;
+    // A queue's media-default can be changed without its media-col-default: where the two
+    // disagree, the name is the later word.
+    const char* name = media.defaultName();
+    const pwg_media_t* named = name ? DestinationMedia::standardSize(name) : nullptr;
+    std::optional<Paper> collection = media.defaultCollection();
     if (server.timedOut)
         throw noAnswer();
-    const char* name = cups().getOption("media", dest->num_options, dest->options);
-    if (!name)
-        return std::nullopt;
-    const pwg_media_t* known = cups().mediaForPwg(name);
-    if (!known)
-        known = cups().mediaForLegacy(name);
-    if (!known || known->width <= 0 || known->length <= 0)
-        return std::nullopt;
-    return Paper{pageSize(known->width, known->length), {}};
+    if (collection && (!named || sameSize(collection->size, *named)))
+        return collection;
+    return name ? media.named(name) : std::nullopt;
 }
 
 // What one print asks of the server, gathered on the worker thread and used on the GUI thread.
@@ -283,8 +410,20 @@ void send(const PrintJob& job, const QByteArray& pdf) {
     auto refused = [&] {
         if (server.timedOut)
             return noAnswer();
-        return PrinterError("the printer " + std::string(dest->name) +
-                            " did not take the job: " + cupsReason("no reason given"));
+        const std::string printer = "the printer " + std::string(dest->name);
+        switch (cups().lastError()) {
+        case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
+            return PrinterError(printer + " is not accepting jobs. Let it accept jobs" +
+                                inPrinterSettings + printAgain);
+        case IPP_STATUS_ERROR_NOT_FOUND:
+            return PrinterError(printer +
+                                " is not set up any more. Choose another default "
+                                "printer" +
+                                inPrinterSettings + printAgain);
+        default:
+            return PrinterError(printer +
+                                " did not take the report: " + cupsReason("no reason given"));
+        }
     };
     const int id = cups().createJob(server.http, dest->name, "Conversion Report", dest->num_options,
                                     dest->options);

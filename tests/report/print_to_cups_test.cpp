@@ -21,9 +21,9 @@ Lines printedReport(const std::string& modeLine) {
 
 class PrintToCups : public CupsWindowTest {
   protected:
-    // Prints with the window in its state and expects the report's box with `reason`, the
+    // Prints with the window in its state and expects the report's box saying `said`, the
     // window as it was and no job.
-    void expectRefusal(const char* printCommand, const std::string& reason) {
+    void expectRefusal(const char* printCommand, const std::string& says) {
         const ControlState before = state();
         boxes.clear();
         boxes.answerOk();
@@ -31,7 +31,7 @@ class PrintToCups : public CupsWindowTest {
         ASSERT_EQ(boxes.seen().size(), 1u)
             << "expected the one box that says the report was not printed";
         const std::string said = boxes.seen()[0].text.toStdString();
-        EXPECT_TRUE(said.starts_with("The report could not be printed: " + reason)) << said;
+        EXPECT_EQ(said, says);
         EXPECT_EQ(boxes.seen()[0].icon, QMessageBox::Warning);
         EXPECT_EQ(state(), before);
         EXPECT_TRUE(exits.statuses.empty()) << "the program ended";
@@ -68,15 +68,18 @@ TEST_F(PrintToCups, PiecesShareOneLineAndTypedMarkupPrintsAsItsCharacters) {
 TEST_F(PrintToCups, WithNoDefaultPrinterTheBoxSaysSoAndNothingIsPrinted) {
     cups.removeQueue();
     convert("10", 4);
-    expectRefusal("Command4", "no default printer is set up.");
-    expectRefusal("Print", "no default printer is set up.");
+    const std::string noPrinter = "The report could not be printed: no printer is set up. Add a "
+                                  "printer in the system's printer settings, then print again.";
+    expectRefusal("Command4", noPrinter);
+    expectRefusal("Print", noPrinter);
     EXPECT_TRUE(cups.jobFiles().empty());
 }
 
 TEST_F(PrintToCups, WithTheServerGoneTheBoxSaysSo) {
     convert("5", 5);
     cups.stop();
-    expectRefusal("Print", "the print server cannot be reached");
+    expectRefusal("Print", "The report could not be printed: no print service is running. Start "
+                           "the print service (CUPS), then print again.");
 }
 
 } // namespace

@@ -6,7 +6,10 @@
 #include "support/cups_window_fixture.h"
 
 #include <QCursor>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <chrono>
 #include <functional>
@@ -19,12 +22,12 @@ using cupstest::PrivateCups;
 
 namespace {
 
-// What the server makes of the print: a box that starts with `reason`, or (no reason) a job.
+// What the server makes of the print: a box that says `box`, or (no box) a job.
 struct Fault {
     const char* name;
     std::function<void(PrivateCups&)> make;
     const char* printCommand; // "Command4" or the File menu's "Print"
-    const char* reason;       // nullptr: the job is queued
+    const char* box;          // nullptr: the job is queued
 };
 
 void disable(PrivateCups& cups) {
@@ -39,17 +42,59 @@ void onlyAnotherPrinter(PrivateCups& cups) {
     cups.admin("lpadmin", {"-p", "Spare", "-E", "-v", "file:///dev/null"});
 }
 
+// The user's default printer, named in the environment, is not on the server.
+void defaultPrinterGone(PrivateCups&) {
+    qputenv("PRINTER", "Gone");
+}
+
+// The user's own default printer, chosen with lpoptions -d, is not on the server.
+void chosenPrinterGone(PrivateCups&) {
+    static const QTemporaryDir home;
+    QDir(home.path()).mkpath(".cups");
+    QFile lpoptions(home.filePath(".cups/lpoptions"));
+    if (!lpoptions.open(QIODevice::WriteOnly) || lpoptions.write("Default Gone\n") < 0)
+        throw std::runtime_error("cannot write " + lpoptions.fileName().toStdString());
+    qputenv("HOME", home.path().toLocal8Bit());
+}
+
+const char* const noService = "The report could not be printed: no print service is running. "
+                              "Start the print service (CUPS), then print again.";
+const char* const notAccepting =
+    "The report could not be printed: the printer Office is not accepting jobs. Let it accept "
+    "jobs in the system's printer settings, then print again.";
+const char* const noPrinter = "The report could not be printed: no printer is set up. Add a "
+                              "printer in the system's printer settings, then print again.";
+const char* const noDefault =
+    "The report could not be printed: no printer is chosen as the default. Choose one in the "
+    "system's printer settings, then print again.";
+const char* const defaultGone =
+    "The report could not be printed: the default printer Gone is not set up any more. Choose "
+    "another default printer in the system's printer settings, then print again.";
+const char* const chosenGone =
+    "The report could not be printed: the default printer you chose is not set up any more. "
+    "Choose another default printer in the system's printer settings, then print again.";
+const char* const noAnswer =
+    "The report could not be printed: the print service did not answer in time. Wait a moment, "
+    "or restart the print service, then print again.";
+
 // clang-format off
 const Fault faults[] = {
-    {"ServerStoppedBeforeAPrint",    [](PrivateCups& c) { c.stop(); },                  "Command4", "the print server cannot be reached"},
+    {"ServerStoppedBeforeAPrint",    [](PrivateCups& c) { c.stop(); },                  "Command4", noService},
+    {"ServerHung",                   [](PrivateCups& c) { c.pause(); },                 "Print",    noAnswer},
     {"QueueDisabled",                disable,                                           "Command4", nullptr},
     {"QueueDisabledByMenu",          disable,                                           "Print",    nullptr},
-    {"QueueRejectingJobs",           reject,                                            "Command4", "the printer Office did not take the job: "},
-    {"QueueDisabledAndRejecting",    [](PrivateCups& c) { disable(c); reject(c); },     "Print",    "the printer Office did not take the job: "},
-    {"NoDefaultDestination",         [](PrivateCups& c) { c.removeQueue(); },           "Print",    "no default printer is set up"},
-    {"APrinterButNoDefault",         onlyAnotherPrinter,                                "Command4", "no default printer is set up"},
+    {"QueueRejectingJobs",           reject,                                            "Command4", notAccepting},
+    {"QueueDisabledAndRejecting",    [](PrivateCups& c) { disable(c); reject(c); },     "Print",    notAccepting},
+    {"NoDefaultDestination",         [](PrivateCups& c) { c.removeQueue(); },           "Print",    noPrinter},
+    {"APrinterButNoDefault",         onlyAnotherPrinter,                                "Command4", noDefault},
+    {"DefaultPrinterGone",           defaultPrinterGone,                                "Command4", defaultGone},
+    {"ChosenPrinterGone",            chosenPrinterGone,                                 "Print",    chosenGone},
 };
 // clang-format on
+
+void PrintTo(const Fault& fault, std::ostream* os) {
+    *os << fault.name;
+}
 
 class PrinterFaults : public CupsWindowTest, public ::testing::WithParamInterface<Fault> {
   protected:
@@ -57,16 +102,12 @@ class PrinterFaults : public CupsWindowTest, public ::testing::WithParamInterfac
     void printThrough(const Fault& fault, std::size_t jobsBefore) {
         const ControlState before = state();
         boxes.clear();
-        if (fault.reason)
+        if (fault.box)
             boxes.answerOk();
         printWith(fault.printCommand);
-        if (fault.reason) {
+        if (fault.box) {
             ASSERT_EQ(boxes.seen().size(), 1u) << "expected the box that says why";
-            const std::string said = boxes.seen()[0].text.toStdString();
-            EXPECT_TRUE(
-                said.starts_with("The report could not be printed: " + std::string(fault.reason)))
-                << said;
-            EXPECT_TRUE(said.ends_with(".")) << said;
+            EXPECT_EQ(boxes.seen()[0].text.toStdString(), fault.box);
             EXPECT_EQ(boxes.seen()[0].icon, QMessageBox::Warning);
             EXPECT_EQ(cups.jobFiles().size(), jobsBefore) << "a refused report left a job";
         } else {
@@ -79,6 +120,17 @@ class PrinterFaults : public CupsWindowTest, public ::testing::WithParamInterfac
         EXPECT_EQ(state(), before);
         EXPECT_TRUE(exits.statuses.empty()) << "the program ended";
     }
+
+    void TearDown() override {
+        CupsWindowTest::TearDown();
+        qunsetenv("PRINTER");
+        qputenv("HOME", home);
+    }
+
+    const QByteArray home = qgetenv("HOME");
+
+    // A server left hung by a fault is woken once the program has had a minute to give up.
+    cupstest::Watchdog watchdog{cups};
 };
 
 TEST_P(PrinterFaults, EndInTheBoxOrAQueuedJobAndTheWindowStays) {
@@ -97,7 +149,7 @@ TEST_F(PrintersGoingAway, ServerStoppedBetweenTwoPrints) {
     click("Command4");
     cups.waitForJobTexts(1);
     cups.stop();
-    printThrough({"", nullptr, "Print", "the print server cannot be reached"}, 1);
+    printThrough({"", nullptr, "Print", noService}, 1);
 }
 
 TEST_F(PrintersGoingAway, ServerHungAfterTakingTheConnection) {
@@ -111,7 +163,7 @@ TEST_F(PrintersGoingAway, ServerHungAfterTakingTheConnection) {
     });
     {
         const cupstest::Watchdog watchdog(cups);
-        printThrough({"", nullptr, "Command4", "the print server did not answer in time"}, 0);
+        printThrough({"", nullptr, "Command4", noAnswer}, 0);
     }
     cups.resume();
     EXPECT_EQ(cursorWhileWaiting, Qt::BusyCursor) << "no busy cursor, or no events while waiting";
