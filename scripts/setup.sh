@@ -19,8 +19,10 @@ packages=(
     locales
     # fuzzing: clang with libFuzzer and its sanitizer runtimes
     clang-14 libclang-rt-14-dev
-    # the window's compact sans-serif face
+    # the printed report's face
     fonts-liberation
+    # the window's tests: the Adwaita styles, and qt6ct to set the desktop's font as a user does
+    adwaita-qt6 qt6ct
     # a screen reader's view: a private session bus, the AT-SPI bus launcher and registry, and
     # libatspi to read the program with
     dbus-daemon dbus-bin at-spi2-core libatspi2.0-dev pkg-config

@@ -2,6 +2,7 @@
 #include "window/converter.h"
 
 #include "window/control_table.h"
+#include "window/design_scale.h"
 
 #include <QLabel>
 #include <QLayout>
@@ -14,6 +15,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -101,30 +103,22 @@ QWidget* buildClientArea(QMainWindow& window) {
     window.setWindowTitle(toQt(converterWindow.caption));
     // The caption is a blank; a screen reader still says which program this is.
     window.setAccessibleName(toQt(converterWindow.name));
-    // The layout was drawn for a compact 8-point face. Liberation Sans runs wider than that at
-    // the same size ("Feet to Metres" lost its last letter), so it is set a half point smaller:
-    // every caption then fits its control whole. The controls inherit it.
-    QFont font = window.font();
-    font.setFamilies({"Liberation Sans", "Arial", "DejaVu Sans Condensed"});
-    font.setPointSizeF(7.5);
-    window.setFont(font);
     buildMenu(window);
 
     auto* client = new QWidget(&window);
     client->setObjectName("client");
-    const double dpi = client->logicalDpiX();
-    auto px = [dpi](int twips) { return twipsToPixels(twips, dpi); };
-    client->setFixedSize(px(converterWindow.clientWidth), px(converterWindow.clientHeight));
-
     std::map<int, QWidget*> byTabIndex;
+    std::vector<DesignPlace> places;
     for (const ControlSpec& spec : controlTable) {
         QWidget* control = makeControl(spec, client);
         control->setObjectName(toQt(spec.name));
         if (!spec.accessibleName.empty())
             control->setAccessibleName(toQt(spec.accessibleName));
-        control->setGeometry(px(spec.left), px(spec.top), px(spec.width), px(spec.height));
+        places.push_back({control, QRect(spec.left, spec.top, spec.width, spec.height)});
         byTabIndex[spec.tabIndex] = control;
     }
+    const QSize clientTwips(converterWindow.clientWidth, converterWindow.clientHeight);
+    placeAsDesigned(*client, clientTwips, places, designDpi(*client, clientTwips, places));
     // A screen reader finds each box's unit through its label, whatever the caption is now.
     for (const UnitLabel& unit : unitLabels)
         client->findChild<QLabel*>(toQt(unit.label))

@@ -46,7 +46,7 @@ class ProgramProcessTest : public ::testing::Test {
     // File is the first title of the menu bar.
     TopLevel openFileMenu() {
         const Rect& window = mainWindow.geometry;
-        screen.click(window.x + 15, window.y + (window.height - clientHeight) / 2);
+        screen.click(window.x + 15, window.y + (window.height - clientHeightOf(mainWindow)) / 2);
         return screen.waitForPopup();
     }
 

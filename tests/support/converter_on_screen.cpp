@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/converter_on_screen.h"
 
+#include <cmath>
 #include <optional>
 
 namespace xsession {
@@ -20,10 +21,23 @@ TopLevel answerGreetings(const XvfbSession& screen, const QString& keys) {
     return screen.waitForWindow(mainWindowTitle);
 }
 
+namespace {
+// How many times larger than at 96 DPI the window draws its design, as its width tells.
+double drawnScale(const TopLevel& mainWindow) {
+    return double(mainWindow.geometry.width) / control::clientWidth;
+}
+} // namespace
+
+int clientHeightOf(const TopLevel& mainWindow) {
+    return int(std::lround(control::clientHeight * drawnScale(mainWindow)));
+}
+
 void clickControl(const XvfbSession& screen, const TopLevel& mainWindow, const Rect& at) {
     const Rect& window = mainWindow.geometry;
-    const int menuBar = window.height - control::clientHeight;
-    screen.click(window.x + at.x + at.width / 2, window.y + menuBar + at.y + at.height / 2);
+    const double scale = drawnScale(mainWindow);
+    const int menuBar = window.height - clientHeightOf(mainWindow);
+    screen.click(window.x + int(std::lround((at.x + at.width / 2.0) * scale)),
+                 window.y + menuBar + int(std::lround((at.y + at.height / 2.0) * scale)));
 }
 
 } // namespace xsession

@@ -13,9 +13,10 @@ namespace xsession {
 inline const std::string greetingTitle = "Converter";
 inline const std::string mainWindowTitle = " ";
 
-// Where controls sit in the client area, in pixels at 96 DPI, below the menu bar.
+// Where controls sit in the client area, in pixels at 96 DPI, below the menu bar. The window
+// draws them larger, all alike, as its desktop's font and style ask.
 namespace control {
-inline constexpr int clientHeight = 286;
+inline constexpr int clientWidth = 283, clientHeight = 286;
 inline constexpr Rect Text1{5, 45, 69, 16};
 inline constexpr Rect Text3{5, 90, 69, 16};
 inline constexpr Rect Command1{90, 90, 64, 16};  // Convert
@@ -31,6 +32,9 @@ QString converterUnderTest();
 // Answers both greetings with `keys` as they come, each given the keyboard as a window manager
 // gives it to a new window, and returns the main window once it is up.
 TopLevel answerGreetings(const XvfbSession& screen, const QString& keys = "Return");
+
+// The main window's client area's height, at the scale its width shows.
+int clientHeightOf(const TopLevel& mainWindow);
 
 // Clicks the middle of a control of the main window.
 void clickControl(const XvfbSession& screen, const TopLevel& mainWindow, const Rect& control);

@@ -31,13 +31,14 @@ std::string hex(WindowId window) {
 
 } // namespace
 
-XvfbSession::XvfbSession() {
+XvfbSession::XvfbSession(QSize screen) {
     if (!dir_.isValid())
         throw std::runtime_error("cannot make a temporary directory for Xvfb");
     server_.setProgram(findTool("Xvfb", "xvfb"));
     // -displayfd picks a free display and writes its number once the server takes clients.
     server_.setArguments({"-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0",
-                          "1024x768x24", "-dpi", "96"});
+                          QString("%1x%2x24").arg(screen.width()).arg(screen.height()), "-dpi",
+                          "96"});
     server_.setStandardErrorFile(dir_.filePath("xvfb.log"));
     endWithTestProcess(server_);
     server_.start();

@@ -5,6 +5,7 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSize>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <chrono>
@@ -43,7 +44,7 @@ struct TopLevel {
 // happen in time throws std::runtime_error saying what was expected and what the screen held.
 class XvfbSession {
   public:
-    XvfbSession();
+    explicit XvfbSession(QSize screen = {1024, 768});
     ~XvfbSession();
     XvfbSession(const XvfbSession&) = delete;
     XvfbSession& operator=(const XvfbSession&) = delete;

@@ -19,7 +19,8 @@ xsession::XvfbSession& testScreen() {
 // from the environment is kept, so the same tests run at other scales.
 int main(int argc, char** argv) {
     try {
-        screen.emplace();
+        // Room for the window at three times its size.
+        screen.emplace(QSize(2400, 2400));
     } catch (const std::exception& e) {
         std::cerr << "No X server for the tests: " << e.what() << '\n';
         return 1;

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/drawn_design.h"
 #include "support/expected_window.h"
 #include "support/window_fixture.h"
 #include "window/control_table.h"
@@ -127,8 +128,7 @@ TEST(Twips, MapToPixelsThroughTheLogicalDpi) {
 }
 
 TEST_F(ConverterWindow, HoldsEveryControlOfTheTableAsCreated) {
-    const double dpi = form->centralWidget()->logicalDpiX();
-    auto px = [dpi](int twips) { return twipsToPixels(twips, dpi); };
+    const DrawnTwip twip(form->centralWidget()->size());
     for (const ControlSpec& spec : controlTable) {
         SCOPED_TRACE(std::string(spec.name));
         auto& control = form->control<QWidget>(std::string(spec.name));
@@ -137,8 +137,8 @@ TEST_F(ConverterWindow, HoldsEveryControlOfTheTableAsCreated) {
         EXPECT_EQ(captionOf(control), qt(spec.caption));
         EXPECT_FALSE(
             QAccessible::queryAccessibleInterface(&control)->text(QAccessible::Name).isEmpty());
-        EXPECT_EQ(control.geometry(),
-                  QRect(px(spec.left), px(spec.top), px(spec.width), px(spec.height)));
+        EXPECT_TRUE(
+            twip.draws(control.geometry(), QRect(spec.left, spec.top, spec.width, spec.height)));
         EXPECT_TRUE(control.isVisible());
         EXPECT_TRUE(control.isEnabled());
         if (auto* button = qobject_cast<QPushButton*>(&control)) {
@@ -154,14 +154,13 @@ TEST_F(ConverterWindow, HoldsEveryControlOfTheTableAsCreated) {
     }
     EXPECT_EQ(form->windowTitle(), " ");
     EXPECT_EQ(form->objectName(), "Converter");
-    EXPECT_EQ(form->centralWidget()->size(), QSize(px(4245), px(4290)));
+    EXPECT_TRUE(twip.proportional());
     EXPECT_GE(form->centralWidget()->y(), form->menuBar()->geometry().bottom());
 }
 
 // Against the design's tables as copied into the tests, not the program's own control table.
 TEST_F(ConverterWindow, MatchesTheDesignsControlTableWindowAndMenu) {
-    const double dpi = form->centralWidget()->logicalDpiX();
-    auto px = [dpi](int twips) { return twipsToPixels(twips, dpi); };
+    const DrawnTwip twip(form->centralWidget()->size());
     std::map<int, QString> byTabIndex; // the controls that take the focus
     for (const expected::Control& c : expected::controls) {
         SCOPED_TRACE(c.name);
@@ -169,7 +168,7 @@ TEST_F(ConverterWindow, MatchesTheDesignsControlTableWindowAndMenu) {
         EXPECT_TRUE(isKind(control, c.kind));
         EXPECT_EQ(control.parentWidget(), form->centralWidget());
         EXPECT_EQ(asShown(captionOf(control)), c.caption);
-        EXPECT_EQ(control.geometry(), QRect(px(c.left), px(c.top), px(c.width), px(c.height)));
+        EXPECT_TRUE(twip.draws(control.geometry(), designPlace(c)));
         if (c.kind != expected::Kind::Label)
             byTabIndex[c.tabIndex] = c.name;
     }
@@ -195,8 +194,9 @@ TEST_F(ConverterWindow, MatchesTheDesignsControlTableWindowAndMenu) {
 
     EXPECT_EQ(form->objectName(), expected::window.name);
     EXPECT_EQ(form->windowTitle(), expected::window.caption);
-    EXPECT_EQ(form->centralWidget()->size(),
-              QSize(px(expected::window.clientWidth), px(expected::window.clientHeight)));
+    EXPECT_TRUE(twip.proportional());
+    // Never smaller than the screen's DPI draws the design.
+    EXPECT_GE(twip.most, form->centralWidget()->logicalDpiX() / 1440);
 
     const QList<QAction*> menus = form->menuBar()->actions();
     ASSERT_EQ(menus.size(), 1);
@@ -253,9 +253,28 @@ TEST(ControlTable, IsTheDesignsTwipForTwip) {
 
 TEST_F(ConverterWindow, Option6IsCutOffByTheWindowEdge) {
     const QRect option6 = form->control<QWidget>("Option6").geometry();
+    const DrawnTwip twip(form->centralWidget()->size());
     EXPECT_GT(option6.right(), form->centralWidget()->rect().right());
-    EXPECT_EQ(option6.right() + 1 - form->centralWidget()->width(),
-              twipsToPixels(90, form->logicalDpiX()));
+    // 90 twips, give or take the pixel that each of the three lengths is rounded to.
+    EXPECT_NEAR(option6.right() + 1 - form->centralWidget()->width(), 90 * twip.most, 1.5);
+}
+
+// Right to left, as under -reverse, each control's place mirrors across the client area: x
+// becomes the client's width less x and the width. The option circles then stand at the right of
+// their captions, and Option6 reaches past the left edge.
+TEST_F(ConverterWindow, EveryControlSitsAtItsDesignPlaceMirroredRightToLeft) {
+    const QWidget& client = *form->centralWidget();
+    const DrawnTwip twip(client.size());
+    const bool rightToLeft = QApplication::layoutDirection() == Qt::RightToLeft;
+    EXPECT_EQ(client.layoutDirection(), QApplication::layoutDirection());
+    for (const expected::Control& c : expected::controls) {
+        SCOPED_TRACE(c.name);
+        QRect place = form->control<QWidget>(c.name).geometry();
+        if (rightToLeft)
+            place.moveLeft(client.width() - place.x() - place.width());
+        EXPECT_TRUE(twip.draws(place, designPlace(c)))
+            << place.x() << "," << place.y() << " " << place.width() << "x" << place.height();
+    }
 }
 
 // What a screen reader is told of each control, through the interface it queries.

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window as it appears on a real X server with no window manager, at the scale that
-// QT_SCALE_FACTOR sets: its size, where each control is drawn, the Tab order under the real
-// keyboard, and a screenshot kept as an artefact.
+// QT_SCALE_FACTOR sets, in the style and with the desktop's font that the environment gives: its
+// size, where each control is drawn, the Tab order under the real keyboard, and a screenshot
+// kept as an artefact.
 
 #include "lifetime/startup.h"
+#include "support/content_fit.h"
+#include "support/drawn_design.h"
 #include "support/expected_window.h"
 #include "support/window_fixture.h"
 #include "support/xvfb_test_main.h"
@@ -11,16 +14,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
-#include <QLabel>
 #include <QPixmap>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTest>
 #include <cmath>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -29,12 +26,9 @@ using xsession::Rect;
 
 constexpr int patienceMs = 10000;
 
-// Device pixels per twip at 96 DPI and the scale the test runs at.
+// Device pixels per pixel of the window.
 double scale() {
     return qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble();
-}
-int devicePx(int twips) {
-    return static_cast<int>(std::lround(twips / 15.0 * scale()));
 }
 
 QRect toQRect(const Rect& r) {
@@ -71,16 +65,21 @@ class OnScreen : public WindowTest {
         return {onScreen().topLeft() + offset, control.size() * scale()};
     }
 
+    // The colour of a text box's field in the style's palette.
+    QColor fieldColour() const {
+        return form->control<QWidget>("Text1").palette().color(QPalette::Base);
+    }
+
     // What the X server shows of the window once Qt has painted it there.
     QImage screenshot() const {
         QImage shot;
-        // Painted once the value box's white field is there.
+        // Painted once the value box's field is there.
         const QPoint field =
             drawnAt(form->control<QWidget>("Text1")).center() - onScreen().topLeft();
         const bool painted = QTest::qWaitFor(
             [&] {
                 shot = QGuiApplication::primaryScreen()->grabWindow(form->winId()).toImage();
-                return shot.pixelColor(field) == QColor(Qt::white);
+                return shot.pixelColor(field) == fieldColour();
             },
             patienceMs);
         EXPECT_TRUE(painted) << "the window was never painted on screen";
@@ -106,22 +105,23 @@ TEST_F(OnScreen, AppearsAfterTheGreetingsAtTheClientSizeOfTheDesign) {
 
     const QRect window = onScreen();
     const QPoint client = clientOrigin();
-    EXPECT_EQ(window.width(), devicePx(expected::window.clientWidth));
+    const QSize clientSize = form->centralWidget()->size();
+    EXPECT_TRUE(DrawnTwip(clientSize).proportional());
+    EXPECT_NEAR(window.width(), clientSize.width() * scale(), 1);
     EXPECT_GT(client.y(), window.y()) << "no menu bar above the client area";
-    EXPECT_EQ(window.bottom() + 1 - client.y(), devicePx(expected::window.clientHeight));
+    EXPECT_NEAR(window.bottom() + 1 - client.y(), clientSize.height() * scale(), 1);
     EXPECT_EQ(form->windowTitle(), expected::window.caption);
 }
 
 TEST_F(OnScreen, EveryControlIsDrawnWhereTheDesignSays) {
-    const QPoint client = clientOrigin();
+    const DrawnTwip twip(form->centralWidget()->size());
     for (const expected::Control& c : expected::controls) {
         SCOPED_TRACE(c.name);
-        const QRect designed(client + QPoint(devicePx(c.left), devicePx(c.top)),
-                             QSize(devicePx(c.width), devicePx(c.height)));
-        EXPECT_EQ(drawnAt(form->control<QWidget>(c.name)), designed);
+        EXPECT_TRUE(twip.draws(leftToRightPlace(form->control<QWidget>(c.name)), designPlace(c)));
     }
 
-    // The text boxes' white fields fill their rectangles but for a thin frame.
+    // The text boxes' fields fill their rectangles but for a thin frame, whose corners a style
+    // may round.
     const QImage shot = screenshot();
     const QPoint window = onScreen().topLeft();
     for (const char* name : {"Text1", "Text2", "Text3"}) {
@@ -129,19 +129,24 @@ TEST_F(OnScreen, EveryControlIsDrawnWhereTheDesignSays) {
         const QRect box = drawnAt(form->control<QWidget>(name)).translated(-window);
         const int frame = static_cast<int>(std::ceil(2 * scale()));
         const QRect field = box.adjusted(frame, frame, -frame, -frame);
-        for (const QPoint corner :
-             {field.topLeft(), field.topRight(), field.bottomLeft(), field.bottomRight()})
-            EXPECT_EQ(shot.pixelColor(corner), QColor(Qt::white))
-                << "at " << corner.x() << "," << corner.y();
-        EXPECT_NE(shot.pixelColor(box.topLeft() - QPoint(1, 1)), QColor(Qt::white));
+        const QPoint middle = field.center();
+        for (const QPoint edge :
+             {QPoint(field.left(), middle.y()), QPoint(field.right(), middle.y()),
+              QPoint(middle.x(), field.top()), QPoint(middle.x(), field.bottom())})
+            EXPECT_EQ(shot.pixelColor(edge), fieldColour()) << "at " << edge.x() << "," << edge.y();
+        EXPECT_NE(shot.pixelColor(box.topLeft() - QPoint(1, 1)), fieldColour());
     }
 }
 
 TEST_F(OnScreen, Option6IsCutOffByTheWindowsEdge) {
     const QRect option6 = drawnAt(form->control<QWidget>("Option6"));
     const QRect window = onScreen();
+    const DrawnTwip twip(form->centralWidget()->size());
     EXPECT_GT(option6.right(), window.right());
-    EXPECT_EQ((option6 & window).width(), devicePx(expected::window.clientWidth) - devicePx(2280));
+    // What is left of it in the window: from 2280 twips to the window's edge, give or take the
+    // pixels its ends are rounded to.
+    EXPECT_NEAR((option6 & window).width(),
+                (expected::window.clientWidth - 2280) * twip.most * scale(), 2 * scale());
 }
 
 TEST_F(OnScreen, TabFollowsTheTabIndexesWithAndWithoutTheOuncesBox) {
@@ -159,50 +164,15 @@ TEST_F(OnScreen, TabFollowsTheTabIndexesWithAndWithoutTheOuncesBox) {
     EXPECT_EQ(tab(), "Command1") << "the hidden ounces box took the focus";
 }
 
-// Every caption a control of the window is ever given, written out by hand.
-const std::vector<std::pair<const char*, std::vector<QString>>> captions{
-    {"Label1", {"Lbs", "Fahrenheight", "Celsius", "Feet", "Kilometres", "Square Yards"}},
-    {"Label2", {"Oz", "Ozs", "Metres"}},
-    {"Label3",
-     {"Grams", "Celsius", "Fahrenheit", "grams", "Kilograms", "Metres", "Miles", "Square Metres"}},
-    {"Label4", {"Drovanek 1999"}},
-    {"Command1", {"Convert"}},
-    {"Command2", {"Reset"}},
-    {"Command3", {"Exit Program"}},
-    {"Command4", {"Print"}},
-    {"Option1", {"Fahrenheight to Celsius"}},
-    {"Option2", {"Celsius to Fahrenheight"}},
-    {"Option3", {"Lbs and Ozs to grams"}},
-    {"Option4", {"Feet to Metres"}},
-    {"Option5", {"Kilometres to Metres"}},
-    // Option6 reaches past the window's edge, which cuts its caption as it should.
-};
-
-// Where the style draws a control's caption: a label's whole inside, a button's inside of its
-// frame, an option button's room right of its indicator.
-QRectF captionRoom(QWidget& control, const QString& caption) {
-    QStyleOptionButton option;
-    option.initFrom(&control);
-    option.text = caption;
-    if (qobject_cast<QPushButton*>(&control))
-        return control.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &control);
-    if (qobject_cast<QRadioButton*>(&control))
-        return control.style()->subElementRect(QStyle::SE_RadioButtonContents, &option, &control);
-    return qobject_cast<QLabel*>(&control)->contentsRect();
-}
-
+// As the style lays each control out, its circle and every caption it is ever given are whole
+// in the part of it that the window shows.
 TEST_F(OnScreen, EveryCaptionIsDrawnWhole) {
-    for (const auto& [name, texts] : captions) {
-        QWidget& control = form->control<QWidget>(name);
-        const QFontMetricsF metrics(control.font(), &control);
-        for (const QString& caption : texts) {
+    for (const auto& [name, captions] : everyCaption)
+        for (const QString& caption : captions) {
             SCOPED_TRACE(std::string(name) + " \"" + caption.toStdString() + "\"");
-            const QRectF room = captionRoom(control, caption);
-            EXPECT_LE(metrics.horizontalAdvance(caption), room.width());
-            // Room for the letters' tops and tails, if not for the line's spacing.
-            EXPECT_LE(metrics.ascent() + metrics.descent(), room.height());
+            EXPECT_EQ(cutContent(form->control<QWidget>(name), caption),
+                      std::vector<std::string>{});
         }
-    }
 }
 
 TEST_F(OnScreen, ScreenshotOfTheIdleWindowIsKept) {
@@ -210,7 +180,10 @@ TEST_F(OnScreen, ScreenshotOfTheIdleWindowIsKept) {
     EXPECT_EQ(shot.size(), onScreen().size());
     const QString folder = qEnvironmentVariable("CONVERTER_ARTIFACTS", "artifacts");
     QDir().mkpath(folder);
-    const QString name = QString("%1/converter-window@%2x.png").arg(folder).arg(scale());
+    const QString look = qEnvironmentVariable("CONVERTER_LOOK");
+    const QString name = QString("%1/converter-window%2@%3x.png")
+                             .arg(folder, look.isEmpty() ? "" : "-" + look)
+                             .arg(scale());
     EXPECT_TRUE(shot.save(name)) << "cannot write " << name.toStdString();
 }
 

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QRect>
+#include <QSize>
+#include <span>
+
+class QWidget;
+
+// A control and its place in the design, in twips from the top-left corner of the client area.
+struct DesignPlace {
+    QWidget* control;
+    QRect twips;
+};
+
+// The dots per inch the design's twips are drawn at on `client`: the screen's logical DPI,
+// raised as far as the desktop's font is larger than the face the design was laid out for, and
+// raised further, the whole design at once, until every control's content fits its box in the
+// control's own style.
+double designDpi(const QWidget& client, QSize clientTwips, std::span<const DesignPlace> places);
+
+// Sizes the client area and puts each control at its place at `dpi`; in a right-to-left layout
+// each place is mirrored across the client area.
+void placeAsDesigned(QWidget& client, QSize clientTwips, std::span<const DesignPlace> places,
+                     double dpi);
