@@ -25,6 +25,8 @@ packages=(
     dbus-daemon dbus-bin at-spi2-core libatspi2.0-dev pkg-config
     # Qt's own Wayland platform, and a headless compositor to run it under
     qt6-wayland weston
+    # Orca itself under a window manager, speaking through speech-dispatcher to no sound device
+    orca python3-pyatspi metacity speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
 )
 if [ "${1:-}" = bench ]; then
     # Google Benchmark; strip, objdump and ldd come with build-essential and libc
