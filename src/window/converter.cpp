@@ -69,7 +69,7 @@ void buildMenu(QMainWindow& window) {
     QMenuBar* bar = window.menuBar();
     QMenu* menu = bar->addMenu(withAccessKey(fileMenu.caption, fileMenu.accessKey));
     menu->setObjectName(toQt(fileMenu.name));
-    // Said by a screen reader as the menu opens.
+    // The menu's own name for a screen reader; Qt gives it none.
     menu->setAccessibleName(toQt(fileMenu.caption));
     for (const MenuItemSpec& item : fileMenu.items) {
         QAction* action = menu->addAction(withAccessKey(item.caption, item.accessKey));
