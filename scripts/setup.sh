@@ -31,6 +31,8 @@ packages=(
     # print queues as desktops make them: Debian's PDF printer's driver, and a driverless
     # printer with the DNS-SD daemon it will not start without
     printer-driver-cups-pdf cups-ipp-utils avahi-daemon
+    # Orca itself under a window manager, speaking through speech-dispatcher to no sound device
+    orca python3-pyatspi metacity speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
 )
 if [ "${1:-}" = bench ]; then
     # Google Benchmark; strip, objdump and ldd come with build-essential and libc

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/converter.h"
 
+#include "window/accessible_text_box.h"
 #include "window/control_table.h"
 #include "window/design_scale.h"
+#include "window/keyboard.h"
 
 #include <QLabel>
 #include <QLayout>
@@ -69,6 +71,8 @@ void buildMenu(QMainWindow& window) {
     QMenuBar* bar = window.menuBar();
     QMenu* menu = bar->addMenu(withAccessKey(fileMenu.caption, fileMenu.accessKey));
     menu->setObjectName(toQt(fileMenu.name));
+    // The menu's own name for a screen reader; Qt gives it none.
+    menu->setAccessibleName(toQt(fileMenu.caption));
     for (const MenuItemSpec& item : fileMenu.items) {
         QAction* action = menu->addAction(withAccessKey(item.caption, item.accessKey));
         action->setObjectName(toQt(item.name));
@@ -99,6 +103,7 @@ void buildMenu(QMainWindow& window) {
 
 // Creates the client area with every control of the table placed, named and in tab order.
 QWidget* buildClientArea(QMainWindow& window) {
+    useAccessibleTextBoxes();
     window.setObjectName(toQt(converterWindow.name));
     window.setWindowTitle(toQt(converterWindow.caption));
     // The caption is a blank; a screen reader still says which program this is.
@@ -149,4 +154,6 @@ Converter::Converter(runtime::Services services, QWidget* parent)
       Option2(control<QRadioButton>("Option2")), Option3(control<QRadioButton>("Option3")),
       Option4(control<QRadioButton>("Option4")), Option5(control<QRadioButton>("Option5")),
       Option6(control<QRadioButton>("Option6")), options_{&Option1, &Option2, &Option3,
-                                                          &Option4, &Option5, &Option6} {}
+                                                          &Option4, &Option5, &Option6} {
+    useKeyboardConventions(*this);
+}

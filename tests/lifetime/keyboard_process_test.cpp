@@ -61,13 +61,14 @@ TEST_F(KeyboardOnly, ConvertsPrintsOpensTheMenuAndQuitsWithoutAMouse) {
     screen.type("1");
     ASSERT_EQ(copyFocusedBox("1"), "1") << "typing did not reach Text1";
 
-    // Tab goes Text2, Convert, Text3, Reset, Exit Program, Print and into the mode buttons at
-    // "Fahrenheight to Celsius"; Right goes over to "Feet to Metres" and Space selects it. Tab
-    // leaves the mode buttons for Text1, and with the ounces box hidden goes on to Convert.
-    screen.key("Tab Tab Tab Tab Tab Tab Tab Right space Tab");
+    // Tab goes Text2, Convert, Text3, Reset, Exit Program, Print and into the mode buttons at the
+    // selected one, "Lbs and Ozs to grams"; Up selects the one before it in tab order, "Feet to
+    // Metres". Tab leaves the mode buttons for Text1, and with the ounces box hidden goes on to
+    // Convert, which Enter presses.
+    screen.key("Tab Tab Tab Tab Tab Tab Tab Up Tab");
     screen.key("ctrl+a");
     screen.type("10");
-    screen.key("Tab space Tab");
+    screen.key("Tab Return Tab");
     EXPECT_EQ(copyFocusedBox("3.048"), "3.048") << "10 feet did not convert into Text3";
 
     // Ctrl+P prints the report, and so does the Print item chosen by its access key.

@@ -3,6 +3,7 @@
 // D-Bus session bus with its own accessibility bus and registry, the program on a private X
 // server. Everything is read, chosen and typed only through AT-SPI.
 
+#include "support/converter_on_screen.h"
 #include "support/screen_reader_fixture.h"
 #include "support/xvfb_session.h"
 
@@ -206,6 +207,138 @@ TEST_F(ScreenReaderTest, FileMenuItemsAnswerAtOnceAndTheirBoxesAreReadAndAnswere
     quit = waitForBox("Quit");
     press(quit, "Yes");
     EXPECT_EQ(program->waitForExit(patience), 0);
+}
+
+// Orca joins the runs of like text attributes to speak a box's text: each run must reach to the
+// end of the text, or Orca drops the last character ("3.04" for 3.048).
+TEST_F(ScreenReaderTest, EveryTextBoxTellsOneAttributeRunOverItsWholeText) {
+    const Node window = startToMainWindow();
+    control(window, "radio button", "Feet to Metres").act("Toggle", atOnce);
+    const Node text1 = control(window, "text", "Value to convert");
+    const Node text3 = control(window, "text", "Result");
+    text1.setText("10");
+    control(window, "push button", "Convert").act("Press", atOnce);
+    ASSERT_EQ(waitToRead("3.048", [&] { return text3.text(); }), "3.048");
+    control(window, "radio button", "Lbs and Ozs to grams").act("Toggle", atOnce);
+    const Node text2 = control(window, "text", "Ounces");
+    text1.setText("2.5");
+    text2.setText("-0.75e1");
+
+    struct Box {
+        const Node& node;
+        int length;
+    };
+    for (const Box& box : {Box{text1, 3}, Box{text2, 7}, Box{text3, 5}})
+        for (int offset = 0; offset <= box.length; ++offset)
+            EXPECT_EQ(box.node.attributeRun(offset), std::make_pair(0, box.length))
+                << box.node.name() << " at offset " << offset;
+    text2.setText("");
+    EXPECT_EQ(text2.attributeRun(0), std::make_pair(0, 0));
+}
+
+// Keys typed on the private X server, the window given the keyboard as a window manager would;
+// what they did is read back over AT-SPI.
+class KeysOnScreen : public ScreenReaderTest {
+  protected:
+    Node startWithKeyboard() {
+        const Node window = startToMainWindow();
+        screen.focus(screen.waitForWindow(xsession::mainWindowTitle).id);
+        return window;
+    }
+
+    // The control that has the keyboard, once `name` has it; its role and name, or what had it.
+    std::string waitForFocus(const Node& window, const std::string& name) {
+        std::string focused;
+        reader().waitFor(patience, [&] {
+            focused = "nothing";
+            for (const char* role : {"text", "push button", "radio button"})
+                for (const Node& node : window.findAll(role))
+                    if (node.is("focused"))
+                        focused = node.name();
+            return focused == name;
+        });
+        return focused;
+    }
+
+    std::vector<std::string> checkedModes(const Node& window) const {
+        std::vector<std::string> names;
+        for (const Node& option : window.findAll("radio button"))
+            if (option.is("checked"))
+                names.push_back(option.name());
+        return names;
+    }
+};
+
+TEST_F(KeysOnScreen, TabEntersTheModesAtTheSelectedOneAndArrowsSelectInTabOrder) {
+    const Node window = startWithKeyboard();
+    control(window, "push button", "Print").act("SetFocus", atOnce);
+    ASSERT_EQ(waitForFocus(window, "Print"), "Print");
+    screen.key("Tab");
+    EXPECT_EQ(waitForFocus(window, "Lbs and Ozs to grams"), "Lbs and Ozs to grams");
+    screen.key("Tab");
+    EXPECT_EQ(waitForFocus(window, "Value to convert"), "Value to convert")
+        << "the next Tab did not leave the modes";
+    screen.key("shift+Tab");
+    EXPECT_EQ(waitForFocus(window, "Lbs and Ozs to grams"), "Lbs and Ozs to grams");
+
+    // The modes in tab order: Fahrenheight, Celsius, Feet, Lbs and Ozs, Kilometres, Sq.Yards.
+    struct Step {
+        const char* key;
+        const char* selects;
+    };
+    const Step steps[] = {
+        {"Up", "Feet to Metres"},
+        {"Right", "Lbs and Ozs to grams"},
+        {"Down", "Kilometres to Metres"},
+        {"Down", "Sq.Yards to Sq. Metres"},
+        {"Right", "Fahrenheight to Celsius"},
+        {"Left", "Sq.Yards to Sq. Metres"},
+        {"Up", "Kilometres to Metres"},
+        {"KP_Down", "Sq.Yards to Sq. Metres"},
+    };
+    for (const Step& step : steps) {
+        screen.key(step.key);
+        EXPECT_EQ(waitForFocus(window, step.selects), step.selects) << step.key;
+        EXPECT_EQ(checkedModes(window), std::vector<std::string>{step.selects}) << step.key;
+    }
+    // Each step ran its mode's handler: the ounces box is shown in mode 3 alone.
+    screen.key("Left Left");
+    EXPECT_EQ(waitForFocus(window, "Lbs and Ozs to grams"), "Lbs and Ozs to grams");
+    EXPECT_TRUE(reader().waitFor(patience, [&] {
+        return control(window, "text", "Ounces").is("showing");
+    })) << window.describe();
+    screen.key("shift+Tab");
+    EXPECT_EQ(waitForFocus(window, "Print"), "Print") << "Shift+Tab did not leave the modes";
+}
+
+TEST_F(KeysOnScreen, EnterPressesTheFocusedButtonButNothingInATextBox) {
+    const Node window = startWithKeyboard();
+    control(window, "radio button", "Feet to Metres").act("Toggle", atOnce);
+    const Node text1 = control(window, "text", "Value to convert");
+    const Node text3 = control(window, "text", "Result");
+    text1.setText("1");
+    text1.act("SetFocus", atOnce);
+    ASSERT_EQ(waitForFocus(window, "Value to convert"), "Value to convert");
+    // Keys are taken in turn: once the 0 typed after them is there, Enter and Escape were taken.
+    screen.key("End Return KP_Enter Escape");
+    screen.type("0");
+    ASSERT_EQ(waitToRead("10", [&] { return text1.text(); }), "10");
+    EXPECT_EQ(text3.text(), "") << "Enter in a text box converted";
+
+    control(window, "push button", "Convert").act("SetFocus", atOnce);
+    ASSERT_EQ(waitForFocus(window, "Convert"), "Convert");
+    screen.key("Return");
+    EXPECT_EQ(waitToRead("3.048", [&] { return text3.text(); }), "3.048");
+    text1.setText("20");
+    screen.key("KP_Enter");
+    EXPECT_EQ(waitToRead("6.096", [&] { return text3.text(); }), "6.096");
+
+    control(window, "push button", "Reset").act("SetFocus", atOnce);
+    ASSERT_EQ(waitForFocus(window, "Reset"), "Reset");
+    screen.key("Return");
+    const Node joke = waitForBox("you can't get enough of it!");
+    press(joke, "OK");
+    EXPECT_EQ(waitToRead("", [&] { return text3.text(); }), "");
 }
 
 // The joke boxes of Reset and of the Exit Program button, each read as a screen reader reads it

@@ -121,6 +121,21 @@ Outcome ControlModel::load() {
     return outcome;
 }
 
+int ControlModel::modeEntered(bool forward) const {
+    if (state_.mode != 0)
+        return state_.mode;
+    return forward ? modesInTabOrder[0] : modesInTabOrder[5];
+}
+
+int ControlModel::arrow(int from, bool forward) {
+    int at = 0;
+    while (modesInTabOrder[at] != from)
+        ++at;
+    const int mode = modesInTabOrder[(at + (forward ? 1 : 5)) % 6];
+    select(mode);
+    return mode;
+}
+
 void ControlModel::select(int mode) {
     if (state_.mode == mode)
         return;

@@ -53,6 +53,10 @@ std::optional<double> readNumber(const std::string& text, const Notation& notati
 // "0".
 std::string writeNumber(double value, const Notation& notation = {});
 
+// The mode buttons in the order Tab visits them: the tab indexes 11, 12, 13, 14, 15, 16 are
+// those of Option1, Option2, Option4, Option3, Option5 and Option6.
+inline constexpr int modesInTabOrder[6] = {1, 2, 4, 3, 5, 6};
+
 class ControlModel {
   public:
     // The window as created: empty boxes, the first captions, everything visible, no mode.
@@ -64,6 +68,12 @@ class ControlModel {
     Outcome load();
     // A mode button becomes selected; selecting the selected one again raises nothing.
     void select(int mode);
+    // The mode button that Tab (forward) or Shift+Tab enters the six at: the selected one, or
+    // with none selected the first or the last in tab order. The next Tab leaves them.
+    int modeEntered(bool forward) const;
+    // An arrow key on the button of mode `from`: Down and Right (forward) select the next mode
+    // in tab order, Up and Left the one before, round the ends. Returns the mode selected.
+    int arrow(int from, bool forward);
     // The user typed: the box now holds `text` (whatever it held before is gone).
     void setText(int box, const std::string& text);
     std::string text(int box) const;

@@ -58,7 +58,7 @@ struct Action {
         SelectByMouse, // value: the mode
         SelectByKey,   // focus on the mode's button, then Space
         Type,          // value: the box; text; append or replace; key by key or in one go
-        Convert,       // byKey: Space on the focused button instead of a click
+        Convert,       // byKey: Space, Enter or keypad Enter on the focused button, not a click
         Reset,
         Print,        // value: the way (PrintWay)
         PrintRefused, // the printer refuses the document with `text` as its reason
@@ -66,6 +66,8 @@ struct Action {
         ExitButton,   // the Exit Program button, its question answered `yes` or No
         Tab,          // value: how many presses
         MenuClosed,   // the File menu opened from the keyboard and closed with Escape
+        ModeKeys,     // into the modes by Tab from Print (byKey) or Shift+Tab from Text1, then
+                      // `value` arrow keys, which `keys` picks two bits each
     } kind = Type;
     int value = 0;
     std::string text;
@@ -76,7 +78,29 @@ struct Action {
     bool realBoxes = false;
     unsigned gesture = 0;  // which of the equivalent ways a real box is answered
     unsigned menuKeys = 0; // menu from the keyboard: bit 0 F10 (else Alt+F), bit 1 access key
+    unsigned keys = 0;
 };
+
+// The keys that press a focused button, as Convert by key presses it: gesture % 3 picks one.
+struct PressKey {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* name;
+};
+const PressKey buttonKeys[] = {{Qt::Key_Space, Qt::NoModifier, "Space"},
+                               {Qt::Key_Return, Qt::NoModifier, "Enter"},
+                               {Qt::Key_Enter, Qt::KeypadModifier, "keypad Enter"}};
+
+// The arrow keys on the mode buttons, two bits of `keys` each; the first two go forward.
+struct Arrow {
+    Qt::Key key;
+    const char* name;
+};
+const Arrow arrows[] = {
+    {Qt::Key_Down, "Down"}, {Qt::Key_Right, "Right"}, {Qt::Key_Up, "Up"}, {Qt::Key_Left, "Left"}};
+const Arrow& arrowOf(const Action& a, int press) {
+    return arrows[(a.keys >> (2 * press)) & 3u];
+}
 
 enum PrintWay { PrintClick, PrintSpace, PrintMenuClick, PrintMenuKeys, PrintShortcut, printWays };
 enum ExitWay { ExitMenuClick, ExitMenuKeys, ExitShortcut, exitWays };
@@ -130,7 +154,10 @@ std::string describe(const Action& a) {
           << (a.keyByKey ? ", key by key" : ", in one go");
         break;
     case Action::Convert:
-        s << (a.byKey ? "Space on Convert" : "click Convert") << boxes;
+        if (a.byKey)
+            s << buttonKeys[a.gesture % 3].name << " on Convert" << boxes;
+        else
+            s << "click Convert" << boxes;
         break;
     case Action::Reset:
         s << "click Reset" << boxes;
@@ -170,6 +197,11 @@ std::string describe(const Action& a) {
         break;
     case Action::MenuClosed:
         s << "File menu by keys, closed: " << menuKeysText(a);
+        break;
+    case Action::ModeKeys:
+        s << (a.byKey ? "Tab from Print" : "Shift+Tab from Text1") << " into the modes";
+        for (int i = 0; i < a.value; ++i)
+            s << ", " << arrowOf(a, i).name;
         break;
     }
     return s.str();
@@ -415,7 +447,7 @@ class Rig {
             expected = model_.convert();
             answer(expected.boxes, a);
             if (a.byKey)
-                pressSpaceOn(button("Command1"));
+                pressKeyOn(button("Command1"), buttonKeys[a.gesture % 3]);
             else
                 QTest::mouseClick(&button("Command1"), Qt::LeftButton);
             break;
@@ -464,6 +496,9 @@ class Rig {
             break;
         case Action::MenuClosed:
             focusProblem = openAndEscape(a);
+            break;
+        case Action::ModeKeys:
+            focusProblem = modeKeys(a);
             break;
         }
 
@@ -554,6 +589,39 @@ class Rig {
                 modal_.answer({clickButton(QMessageBox::No)});
             }
         }
+    }
+
+    void pressKeyOn(QWidget& widget, const PressKey& press) {
+        widget.setFocus(Qt::TabFocusReason);
+        QTest::keyClick(&widget, press.key, press.modifiers);
+    }
+
+    // Enters the modes by Tab or Shift+Tab and moves with the arrows; tells where the focus went
+    // wrong. Each arrow selects, as the model does.
+    std::string modeKeys(const Action& a) {
+        keyboardTarget();
+        QWidget& start = form_->control<QWidget>(a.byKey ? "Command4" : "Text1");
+        start.setFocus(Qt::MouseFocusReason);
+        if (a.byKey)
+            QTest::keyClick(&start, Qt::Key_Tab);
+        else
+            QTest::keyClick(&start, Qt::Key_Backtab, Qt::ShiftModifier);
+        int mode = model_.modeEntered(a.byKey);
+        std::string problem = focusIsOn("Option" + std::to_string(mode), "entering the modes");
+        for (int i = 0; i < a.value && problem.empty(); ++i) {
+            const Arrow& arrow = arrowOf(a, i);
+            mode = model_.arrow(mode, arrow.key == Qt::Key_Down || arrow.key == Qt::Key_Right);
+            QTest::keyClick(QApplication::focusWidget(), arrow.key);
+            problem = focusIsOn("Option" + std::to_string(mode), arrow.name);
+        }
+        return problem;
+    }
+
+    std::string focusIsOn(const std::string& name, const std::string& after) const {
+        QWidget* focus = QApplication::focusWidget();
+        const std::string on = focus ? focus->objectName().toStdString() : "nothing";
+        return on == name ? ""
+                          : "\n    after " + after + " the focus was on " + on + ", not " + name;
     }
 
     void pressSpaceOn(QWidget& widget) {
@@ -686,17 +754,17 @@ class Rig {
         const QString toName = to ? to->objectName() : "nothing";
         const QStringList cycle = tabCycle(model_.state().text2Visible);
         const qsizetype at = cycle.indexOf(from->objectName());
-        bool fine;
+        QString expected;
         if (at < 0)
-            // Within the mode buttons the order is the toolkit's; it leaves them for Text1.
-            fine = toName.startsWith("Option") || toName == "Text1";
+            // Tab leaves the mode buttons for Text1, from whichever has the keyboard.
+            expected = "Text1";
         else if (at + 1 == cycle.size())
-            fine = toName.startsWith("Option");
+            expected = "Option" + QString::number(model_.modeEntered(true));
         else
-            fine = toName == cycle[at + 1];
-        return fine ? ""
-                    : "\n    Tab went from " + from->objectName().toStdString() + " to " +
-                          toName.toStdString();
+            expected = cycle[at + 1];
+        return toName == expected ? ""
+                                  : "\n    Tab went from " + from->objectName().toStdString() +
+                                        " to " + toName.toStdString();
     }
 
     ModalBoxes modal_;
@@ -755,9 +823,14 @@ Action nextAction(Generator& g, const ControlState& state, bool first) {
         a.kind = Action::ExitButton;
     } else if (roll < 950) {
         a.kind = Action::MenuClosed;
-    } else {
+    } else if (roll < 975) {
         a.kind = Action::Tab;
         a.value = 1 + static_cast<int>(g.below(4));
+    } else {
+        a.kind = Action::ModeKeys;
+        a.byKey = g.oneIn(2);
+        a.value = static_cast<int>(g.below(5));
+        a.keys = g.below(256);
     }
     return a;
 }

@@ -162,6 +162,20 @@ std::string Node::text() const {
     return result;
 }
 
+std::pair<int, int> Node::attributeRun(int offset) const {
+    AtspiText* text = atspi_accessible_get_text_iface(object_.get());
+    if (!text)
+        throw std::runtime_error("\"" + name() + "\" (" + role() + ") has no text");
+    GError* error = nullptr;
+    int start = -1, end = -1;
+    GHashTable* attributes = atspi_text_get_text_attributes(text, offset, &start, &end, &error);
+    if (attributes)
+        g_hash_table_unref(attributes);
+    g_object_unref(text);
+    check(error, "cannot read the text attributes of \"" + name() + "\"");
+    return {start, end};
+}
+
 void Node::setText(const std::string& value) const {
     AtspiEditableText* editable = atspi_accessible_get_editable_text_iface(object_.get());
     if (!editable)

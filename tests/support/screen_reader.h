@@ -9,6 +9,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct _AtspiAccessible;
@@ -38,8 +39,10 @@ class Node {
     std::string describe(int depth = 0) const;
 
     bool hasText() const;
-    std::string text() const;                 // through the Text interface
-    void setText(const std::string&) const;   // through the EditableText interface
+    std::string text() const;               // through the Text interface
+    void setText(const std::string&) const; // through the EditableText interface
+    // The run of like text attributes at `offset`, as start and end offsets, as Orca asks for it.
+    std::pair<int, int> attributeRun(int offset) const;
     std::vector<std::string> actions() const; // the names of its Action interface
     // Runs an action by name; the call must come back within `limit`, answered.
     void act(const std::string& action, Timeout limit) const;

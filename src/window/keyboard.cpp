@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/keyboard.h"
+
+#include <QKeyEvent>
+#include <QList>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+
+namespace {
+
+bool unmodified(const QKeyEvent& key) {
+    return (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+// The mode button after `from` in tab order, or before it, round the ends.
+QRadioButton& neighbour(QRadioButton& from, bool forward) {
+    for (QWidget* at = &from;
+         (at = forward ? at->nextInFocusChain() : at->previousInFocusChain()) != &from;)
+        if (auto* option = qobject_cast<QRadioButton*>(at);
+            option && option->parentWidget() == from.parentWidget())
+            return *option;
+    return from;
+}
+
+// Only the selected mode is a tab stop, so Tab enters the group there; with none selected yet,
+// each is.
+void keepOneTabStop(const QList<QRadioButton*>& options) {
+    const bool anySelected = std::any_of(options.begin(), options.end(),
+                                         [](auto* option) { return option->isChecked(); });
+    for (QRadioButton* option : options)
+        option->setFocusPolicy(!anySelected || option->isChecked() ? Qt::StrongFocus
+                                                                   : Qt::ClickFocus);
+}
+
+class KeyboardConventions final : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (!unmodified(key))
+            return false;
+        if (auto* option = qobject_cast<QRadioButton*>(watched))
+            return moveSelection(*option, key.key());
+        if (auto* button = qobject_cast<QPushButton*>(watched))
+            return press(*button, key);
+        return false;
+    }
+
+  private:
+    static bool moveSelection(QRadioButton& from, int key) {
+        const bool forward = key == Qt::Key_Down || key == Qt::Key_Right;
+        if (!forward && key != Qt::Key_Up && key != Qt::Key_Left)
+            return false;
+        QRadioButton& to = neighbour(from, forward);
+        to.click();
+        to.setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+
+    static bool press(QPushButton& button, const QKeyEvent& key) {
+        if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter)
+            return false;
+        if (!key.isAutoRepeat())
+            button.click();
+        return true;
+    }
+};
+
+} // namespace
+
+void useKeyboardConventions(QWidget& window) {
+    auto* conventions = new KeyboardConventions(&window);
+    const QList<QRadioButton*> options = window.findChildren<QRadioButton*>();
+    for (QRadioButton* option : options) {
+        option->installEventFilter(conventions);
+        QObject::connect(option, &QAbstractButton::toggled, conventions,
+                         [options] { keepOneTabStop(options); });
+    }
+    keepOneTabStop(options);
+    for (QPushButton* button : window.findChildren<QPushButton*>())
+        button->installEventFilter(conventions);
+}
