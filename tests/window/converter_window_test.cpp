@@ -102,7 +102,7 @@ class ConverterWindow : public WindowTest {
         QTest::keyClick(target, keys.key(), keys.keyboardModifiers());
     }
 
-    QMenu& fileMenu() { return form->control<QMenu>("Name"); }
+    QMenu& fileMenu() { return form->control<QMenu>(expected::fileMenu.name); }
 
     // Waits until the File menu is open (or closed); says so if it never is.
     bool fileMenuOpen(bool open = true) {

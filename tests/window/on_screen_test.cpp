@@ -20,6 +20,7 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <cmath>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -159,24 +160,29 @@ TEST_F(OnScreen, TabFollowsTheTabIndexesWithAndWithoutTheOuncesBox) {
     EXPECT_EQ(tab(), "Command1") << "the hidden ounces box took the focus";
 }
 
-// Every caption a control of the window is ever given, written out by hand.
-const std::vector<std::pair<const char*, std::vector<QString>>> captions{
-    {"Label1", {"Lbs", "Fahrenheight", "Celsius", "Feet", "Kilometres", "Square Yards"}},
-    {"Label2", {"Oz", "Ozs", "Metres"}},
-    {"Label3",
-     {"Grams", "Celsius", "Fahrenheit", "grams", "Kilograms", "Metres", "Miles", "Square Metres"}},
-    {"Label4", {"Drovanek 1999"}},
-    {"Command1", {"Convert"}},
-    {"Command2", {"Reset"}},
-    {"Command3", {"Exit Program"}},
-    {"Command4", {"Print"}},
-    {"Option1", {"Fahrenheight to Celsius"}},
-    {"Option2", {"Celsius to Fahrenheight"}},
-    {"Option3", {"Lbs and Ozs to grams"}},
-    {"Option4", {"Feet to Metres"}},
-    {"Option5", {"Kilometres to Metres"}},
-    // Option6 reaches past the window's edge, which cuts its caption as it should.
+// The captions the Convert command gives the unit labels, written out by hand.
+const std::vector<std::pair<std::string_view, std::vector<QString>>> unitCaptions{
+    {"Label1", {"Fahrenheight", "Celsius", "Feet", "Kilometres", "Square Yards"}},
+    {"Label2", {"Ozs", "Metres"}},
+    {"Label3", {"Celsius", "Fahrenheit", "grams", "Kilograms", "Metres", "Miles", "Square Metres"}},
 };
+
+// Every caption a control of the window is ever given: its caption in the design, then any the
+// Convert command gives it.
+std::vector<std::pair<const char*, std::vector<QString>>> everyCaption() {
+    std::vector<std::pair<const char*, std::vector<QString>>> captions;
+    for (const expected::Control& c : expected::controls) {
+        // Option6 reaches past the window's edge, which cuts its caption as it should.
+        if (c.kind == expected::TextBox || c.name == std::string_view("Option6"))
+            continue;
+        std::vector<QString> texts{c.caption};
+        for (const auto& [label, more] : unitCaptions)
+            if (label == c.name)
+                texts.insert(texts.end(), more.begin(), more.end());
+        captions.emplace_back(c.name, texts);
+    }
+    return captions;
+}
 
 // Where the style draws a control's caption: a label's whole inside, a button's inside of its
 // frame, an option button's room right of its indicator.
@@ -192,7 +198,7 @@ QRectF captionRoom(QWidget& control, const QString& caption) {
 }
 
 TEST_F(OnScreen, EveryCaptionIsDrawnWhole) {
-    for (const auto& [name, texts] : captions) {
+    for (const auto& [name, texts] : everyCaption()) {
         QWidget& control = form->control<QWidget>(name);
         const QFontMetricsF metrics(control.font(), &control);
         for (const QString& caption : texts) {
