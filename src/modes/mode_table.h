@@ -89,14 +89,21 @@ inline constexpr auto modeTable = [] {
 
 inline constexpr std::size_t modeCount = modeTable.size();
 
-static_assert(
-    [] {
-        for (std::size_t i = 0; i < modeCount; ++i)
-            if (modeTable[i].number != static_cast<int>(i + 1))
-                return false;
-        return true;
-    }(),
-    "mode n must be the mode table's nth row");
+// Mode n is the table's nth row, and its button is Option<n>.
+static_assert([] {
+    constexpr std::string_view kind = "Option";
+    for (std::size_t i = 0; i < modeCount; ++i) {
+        const Mode& mode = modeTable[i];
+        if (mode.number != static_cast<int>(i + 1) || !mode.optionButton.starts_with(kind))
+            return false;
+        int n = 0;
+        for (char digit : mode.optionButton.substr(kind.size()))
+            n = n * 10 + (digit - '0');
+        if (n != mode.number)
+            return false;
+    }
+    return true;
+}());
 
 // The row of a mode, 1 to modeCount.
 inline const Mode& modeOf(int number) {
