@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <array>
 #include <cstdio>
 
 namespace {
@@ -59,7 +58,7 @@ int main(int argc, char** argv) {
             QString pounds, ounces;
             QString result = {}, poundsUnit = {}, ouncesUnit = {}, resultUnit = {};
         };
-        std::array<Input, 2> inputs{{{"10", "4"}, {"12", "9"}}};
+        Input inputs[] = {{"10", "4"}, {"12", "9"}};
         for (Input& input : inputs) {
             text1.setText(input.pounds);
             text2.setText(input.ounces);

@@ -3,12 +3,18 @@
 
 #include "conversion/convert_command.h"
 #include "lifetime/reset_and_exit.h"
+#include "modes/mode_table.h"
 #include "report/conversion_report.h"
 #include "window/mode_selection.h"
 
+#include <algorithm>
+
 using enum Event;
 
-const std::array<Route, 12> converterRoutes{{
+namespace {
+
+// clang-format off
+constexpr Route routes[] = {
     {"Command1", Click, Command1_click},
     {"Command2", Click, Command2_Click},
     {"Command3", Click, Command3_Click},
@@ -21,4 +27,15 @@ const std::array<Route, 12> converterRoutes{{
     {"Option6", Selected, Option6_Click},
     {"Print", MenuItem, print_Click},
     {"Exit", MenuItem, Exit_Click},
-}};
+};
+// clang-format on
+
+// Each mode has its handler, and no handler is without its mode.
+static_assert(std::ranges::count(routes, Selected, &Route::event) == modeCount);
+static_assert(std::ranges::all_of(modeTable, [](const Mode& mode) {
+    return std::ranges::count(routes, mode.optionButton, &Route::control) == 1;
+}));
+
+} // namespace
+
+const std::span<const Route> converterRoutes = routes;

@@ -3,8 +3,8 @@
 
 #include "window/event_routing.h"
 
-#include <array>
+#include <span>
 
-// Which control event runs which handler: the four buttons, the six mode buttons and the two
-// File menu items. The program and the tests that build the whole window route with this table.
-extern const std::array<Route, 12> converterRoutes;
+// Which control event runs which handler: the command buttons, each mode's option button and the
+// menu items. The program and the tests that build the whole window route with this table.
+extern const std::span<const Route> converterRoutes;

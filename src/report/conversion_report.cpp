@@ -8,8 +8,9 @@ namespace {
 
 ReportFields readFields(Converter& form) {
     ReportFields fields;
-    for (int mode = 1; mode <= 6; ++mode)
-        fields.selected[static_cast<std::size_t>(mode - 1)] = form.option(mode).value();
+    for (const Mode& mode : modeTable)
+        fields.selected[static_cast<std::size_t>(mode.number - 1)] =
+            form.option(mode.number).value();
     fields.value = form.Text1.text();
     fields.valueUnit = form.Label1.caption();
     fields.ounces = form.Text2.text();

@@ -3,7 +3,6 @@
 
 #include "runtime/runtime_error.h"
 
-#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -17,7 +16,7 @@ namespace {
 
 // Unicode's White_Space characters in UTF-8: what a paste from a spreadsheet, a terminal or a
 // web page may carry around a number (line breaks, tabs, no-break and thin spaces).
-constexpr std::array<std::string_view, 25> whiteSpace{
+constexpr std::string_view whiteSpace[] = {
     "\t",     "\n",     "\v",     "\f",     "\r",     " ",      "\u0085", "\u00a0", "\u1680",
     "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005", "\u2006", "\u2007", "\u2008",
     "\u2009", "\u200a", "\u2028", "\u2029", "\u202f", "\u205f", "\u3000",

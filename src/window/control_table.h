@@ -3,6 +3,7 @@
 
 #include <QKeySequence>
 #include <array>
+#include <span>
 #include <string_view>
 
 enum class ControlKind { TextBox, Label, CommandButton, OptionButton };
@@ -12,14 +13,14 @@ struct ControlSpec {
     std::string_view name;
     ControlKind kind;
     std::string_view caption;
-    // What a screen reader calls the control; empty where the caption says it, as it does for
-    // the labels, whose captions change.
+    // What a screen reader calls the control: a button's caption, a text box's own name; empty
+    // for a label, which is read by its caption as it changes.
     std::string_view accessibleName;
     int left, top, width, height;
     int tabIndex;
 };
 
-extern const std::array<ControlSpec, 17> controlTable;
+extern const std::span<const ControlSpec> controlTable;
 
 // A label that captions the unit of a text box.
 struct UnitLabel {
@@ -27,7 +28,7 @@ struct UnitLabel {
     std::string_view textBox;
 };
 
-extern const std::array<UnitLabel, 3> unitLabels;
+extern const std::span<const UnitLabel> unitLabels;
 
 // The captions carry no access-key marker: the access key names the caption's letter that is
 // underlined and opens the menu with Alt, or chooses the item in the open menu.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/converter.h"
 
+#include "modes/mode_table.h"
 #include "window/accessible_text_box.h"
 #include "window/control_table.h"
 #include "window/design_scale.h"
@@ -153,7 +154,8 @@ Converter::Converter(runtime::Services services, QWidget* parent)
       Label4(control<QLabel>("Label4")), Option1(control<QRadioButton>("Option1")),
       Option2(control<QRadioButton>("Option2")), Option3(control<QRadioButton>("Option3")),
       Option4(control<QRadioButton>("Option4")), Option5(control<QRadioButton>("Option5")),
-      Option6(control<QRadioButton>("Option6")), options_{&Option1, &Option2, &Option3,
-                                                          &Option4, &Option5, &Option6} {
+      Option6(control<QRadioButton>("Option6")) {
+    for (const Mode& mode : modeTable)
+        options_.emplace_back(control<QRadioButton>(std::string(mode.optionButton)));
     useKeyboardConventions(*this);
 }

@@ -6,11 +6,11 @@
 #include "window/controls.h"
 
 #include <QMainWindow>
-#include <array>
 #include <string>
+#include <vector>
 
 // The program's one window: the controls of the control table on a fixed client area below the
-// File menu. Handlers reach the controls through the members named after them.
+// menu bar. Handlers reach the controls through the members named after them.
 class Converter final : public QMainWindow {
     Q_OBJECT
 
@@ -19,10 +19,10 @@ class Converter final : public QMainWindow {
 
     runtime::Services& services() { return services_; }
 
-    // The option button of a conversion mode, 1 to 6.
-    OptionButton& option(int mode) { return *options_.at(static_cast<std::size_t>(mode - 1)); }
+    // The option button of a conversion mode, 1 to modeCount.
+    OptionButton& option(int mode) { return options_.at(static_cast<std::size_t>(mode - 1)); }
 
-    // A control, the File menu or one of its items, by name.
+    // A control, a menu or a menu item, by name.
     template <typename Object> Object& control(const std::string& name) const {
         if (auto* object = findChild<Object*>(QString::fromStdString(name)))
             return *object;
@@ -39,5 +39,5 @@ class Converter final : public QMainWindow {
     OptionButton Option1, Option2, Option3, Option4, Option5, Option6;
 
   private:
-    std::array<OptionButton*, 6> options_;
+    std::vector<OptionButton> options_; // in the mode table's order
 };

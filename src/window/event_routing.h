@@ -12,7 +12,7 @@ using Handler = void (*)(Converter&);
 enum class Event {
     Click,    // a command button, by mouse or keyboard
     Selected, // an option button, each time it becomes selected (by the user or by code)
-    MenuItem, // a File menu item chosen; its handler runs from the event loop right after
+    MenuItem, // a menu item chosen; its handler runs from the event loop right after
 };
 
 // One row of a routing table: this event of the control named so runs this handler.

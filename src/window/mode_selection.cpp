@@ -1,32 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/mode_selection.h"
 
+#include "modes/mode_table.h"
 #include "window/converter.h"
-
-#include <array>
 
 namespace {
 
-struct ModeSelection {
-    bool showsOunces; // Text2, with its unit Label2, which a Convert in mode 1 hid
-    bool emptiesValue;
-};
-
-constexpr std::array<ModeSelection, 6> modeTable{{
-    {false, true},  // 1 Fahrenheight to Celsius
-    {false, false}, // 2 Celsius to Fahrenheight
-    {true, false},  // 3 Lbs and Ozs to grams
-    {false, false}, // 4 Feet to Metres
-    {false, false}, // 5 Kilometres to Metres
-    {false, false}, // 6 Sq.Yards to Sq. Metres
-}};
-
 void selectMode(Converter& form, int mode) {
-    const ModeSelection& selection = modeTable.at(static_cast<std::size_t>(mode - 1));
-    form.Text2.setVisible(selection.showsOunces);
-    if (selection.showsOunces)
+    const Mode& selected = modeOf(mode);
+    // Label2 shows again with Text2, as a Convert in mode 1 hid both.
+    form.Text2.setVisible(selected.showsOunces);
+    if (selected.showsOunces)
         form.Label2.setVisible(true);
-    if (selection.emptiesValue)
+    if (selected.emptiesValue)
         form.Text1.setText("");
     form.Label1.setCaption("");
     form.Label2.setCaption("");

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <type_traits>
 
 namespace {
 
@@ -24,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0)
         return 0;
     ReportFields f;
-    for (std::size_t m = 0; m < 6; ++m)
+    for (std::size_t m = 0; m < f.selected.size(); ++m)
         f.selected[m] = (data[0] >> m) & 1;
     std::string* parts[] = {&f.value,      &f.valueUnit, &f.ounces,
                             &f.ouncesUnit, &f.result,    &f.resultUnit};
@@ -53,6 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                        expected[3],
                                        expected[4],
                                        expected[5]};
+    static_assert(std::extent_v<decltype(expected)> == std::tuple_size_v<decltype(f.selected)>,
+                  "a line is expected of every mode");
 
     const std::vector<ReportLine> lines = reportLines(f);
     std::size_t selected = 0;
@@ -63,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         lines.back() != ReportLine{""})
         std::abort();
     std::size_t at = 3;
-    for (int mode = 1; mode <= 6; ++mode) {
+    for (int mode = 1; mode <= static_cast<int>(f.selected.size()); ++mode) {
         if (!f.selected[static_cast<std::size_t>(mode - 1)])
             continue;
         const ReportLine& line = lines[at++];

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The rooms of src/ depend one way: runtime/ at the bottom, window/ on it, the handlers' rooms
-# (conversion/, report/, lifetime/) above, program/ on top. Lists every include that points up.
+# The rooms of src/ depend one way: runtime/ at the bottom, modes/ on it, window/ on those, the
+# handlers' rooms (conversion/, report/, lifetime/) above, program/ on top. Lists every include
+# that points up.
 set -euo pipefail
 src="$1"
 status=0
@@ -14,9 +15,14 @@ check() { # room, then the rooms it must not include
         fi
     done
 }
-check runtime window conversion report lifetime program
+check runtime modes window conversion report lifetime program
+check modes window conversion report lifetime program
 check window conversion report lifetime program
 check conversion report lifetime program
 check report conversion lifetime program
 check lifetime conversion report program
+# The modes are the program's own knowledge and need nothing of the toolkit.
+if grep -Hn '#include <Q' "$src/modes"/*; then
+    status=1
+fi
 exit $status

@@ -4,6 +4,7 @@
 // server. Everything is read, chosen and typed only through AT-SPI.
 
 #include "support/converter_on_screen.h"
+#include "support/expected_window.h"
 #include "support/screen_reader_fixture.h"
 #include "support/xvfb_session.h"
 
@@ -11,6 +12,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -51,38 +53,54 @@ TEST_F(ScreenReaderTest, GreetingsAreAlertsReadAndAnsweredInTurnBeforeTheWindow)
     EXPECT_TRUE(reader().waitFor(patience, [&] { return mainWindow().has_value(); })) << describe();
 }
 
-// The window's controls as a sighted user sees them right after start: the unit captions are
-// empty, so a screen reader reads them empty too.
-const std::vector<std::pair<std::string, std::string>> controlsAtStart{
-    {"text", "Value to convert"},
-    {"text", "Ounces"},
-    {"text", "Result"},
-    {"label", ""},
-    {"label", ""},
-    {"label", ""},
-    {"label", "Drovanek 1999"},
-    {"push button", "Convert"},
-    {"push button", "Reset"},
-    {"push button", "Exit Program"},
-    {"push button", "Print"},
-    {"radio button", "Fahrenheight to Celsius"},
-    {"radio button", "Celsius to Fahrenheight"},
-    {"radio button", "Lbs and Ozs to grams"},
-    {"radio button", "Feet to Metres"},
-    {"radio button", "Kilometres to Metres"},
-    {"radio button", "Sq.Yards to Sq. Metres"},
-};
+constexpr const char* roles[] = {"text", "label", "push button", "radio button"};
+
+const char* roleOf(expected::Kind kind) {
+    switch (kind) {
+    case expected::TextBox:
+        return "text";
+    case expected::Label:
+        return "label";
+    case expected::CommandButton:
+        return "push button";
+    case expected::OptionButton:
+        break;
+    }
+    return "radio button";
+}
+
+// What a screen reader calls a control right after start: a text box its own name, anything else
+// its caption; but the unit captions are empty, as a sighted user sees them, so a screen reader
+// reads them empty too.
+std::string nameAtStart(const expected::Control& c) {
+    if (c.readAs)
+        return c.readAs;
+    for (std::string_view unitLabel : {"Label1", "Label2", "Label3"})
+        if (c.name == unitLabel)
+            return "";
+    return c.caption;
+}
+
+// The window's controls as the test below finds them: role by role, in the window's order.
+std::vector<std::pair<std::string, std::string>> controlsAtStart() {
+    std::vector<std::pair<std::string, std::string>> controls;
+    for (std::string_view role : roles)
+        for (const expected::Control& c : expected::controls)
+            if (roleOf(c.kind) == role)
+                controls.emplace_back(role, nameAtStart(c));
+    return controls;
+}
 
 TEST_F(ScreenReaderTest, WindowShowsEveryControlAndTheFileMenuWithNamesRolesAndStates) {
     const Node window = startToMainWindow();
     EXPECT_EQ(window.name(), "Converter");
 
     std::vector<std::pair<std::string, std::string>> showing;
-    for (const char* role : {"text", "label", "push button", "radio button"})
+    for (const char* role : roles)
         for (const Node& control : window.findAll(role))
             if (control.is("showing"))
                 showing.emplace_back(control.role(), control.name());
-    EXPECT_EQ(showing, controlsAtStart) << window.describe();
+    EXPECT_EQ(showing, controlsAtStart()) << window.describe();
 
     const Node file = control(window, "menu item", "File");
     EXPECT_EQ(window.findAll("menu bar").size(), 1u);

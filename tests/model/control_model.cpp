@@ -42,7 +42,7 @@ struct SingleValueMode {
 };
 
 // clang-format off
-const SingleValueMode singleValueModes[7] = {
+const SingleValueMode singleValueModes[] = {
     {},
     {"Fahrenheight", nullptr,  false, [](double x) { return ((x - 32) * 5) / 9; }, "Celsius"},
     {"Celsius",      "",       false, [](double x) { return ((x * 9) / 5) + 32; }, "Fahrenheit"},

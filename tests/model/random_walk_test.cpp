@@ -15,6 +15,7 @@
 #include "model/control_model.h"
 #include "program/routes.h"
 #include "runtime/locale_notation.h"
+#include "support/expected_window.h"
 #include "support/modal_boxes.h"
 #include "support/recording_services.h"
 #include "support/window_fixture.h"
@@ -555,7 +556,7 @@ class Rig {
         ControlState s{form_->Text1.text(),     form_->Text2.text(),     form_->Text3.text(),
                        form_->Label1.caption(), form_->Label2.caption(), form_->Label3.caption(),
                        form_->Text2.visible(),  form_->Label2.visible()};
-        for (int mode = 1; mode <= 6; ++mode)
+        for (int mode = 1; mode <= expected::modeCount; ++mode)
             if (form_->option(mode).value())
                 s.mode = mode;
         return s;
@@ -661,7 +662,7 @@ class Rig {
 
     void chooseMenuItem(const char* item) {
         QMenuBar* bar = form_->menuBar();
-        auto& menu = form_->control<QMenu>("Name");
+        auto& menu = form_->control<QMenu>(expected::fileMenu.name);
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu.menuAction()).center());
         if (!QTest::qWaitFor([&] { return menu.isVisible(); }, 2000)) {
             ADD_FAILURE() << "the File menu did not open";
@@ -677,7 +678,8 @@ class Rig {
     QWidget& keyboardTarget() {
         if (QApplication::activeWindow() != form_.get()) {
             QApplication::setActiveWindow(form_.get());
-            QTest::qWaitForWindowActive(form_.get(), 2000);
+            // Whether it became active shows in what the keys then do, which the model checks.
+            static_cast<void>(QTest::qWaitForWindowActive(form_.get(), 2000));
         }
         QWidget* focus = QApplication::focusWidget();
         return focus ? *focus : *form_;
@@ -691,7 +693,7 @@ class Rig {
 
     // Opens the File menu with Alt+F or F10; tells what went wrong.
     std::string openMenuByKeys(const Action& a) {
-        auto& menu = form_->control<QMenu>("Name");
+        auto& menu = form_->control<QMenu>(expected::fileMenu.name);
         const QKeyCombination keys =
             a.menuKeys & 1 ? QKeyCombination(Qt::Key_F10) : Qt::ALT | Qt::Key_F;
         QTest::keyClick(&keyboardTarget(), keys.key(), keys.keyboardModifiers());
@@ -707,7 +709,7 @@ class Rig {
         std::string problem = openMenuByKeys(a);
         if (!problem.empty())
             return problem;
-        auto& menu = form_->control<QMenu>("Name");
+        auto& menu = form_->control<QMenu>(expected::fileMenu.name);
         if (a.menuKeys & 2) {
             QTest::keyClick(&menu, item == 0 ? Qt::Key_P : Qt::Key_X);
         } else {
@@ -727,7 +729,7 @@ class Rig {
         std::string problem = openMenuByKeys(a);
         if (!problem.empty())
             return problem;
-        auto& menu = form_->control<QMenu>("Name");
+        auto& menu = form_->control<QMenu>(expected::fileMenu.name);
         QTest::keyClick(&menu, Qt::Key_Escape);
         QCoreApplication::processEvents();
         if (menu.isVisible())
@@ -800,7 +802,7 @@ Action nextAction(Generator& g, const ControlState& state, bool first) {
         a.keyByKey = a.text.size() < 40 && g.oneIn(2);
     } else if (roll < 530) {
         a.kind = g.oneIn(2) ? Action::SelectByMouse : Action::SelectByKey;
-        a.value = 1 + static_cast<int>(g.below(6));
+        a.value = 1 + static_cast<int>(g.below(expected::modeCount));
     } else if (roll < 800) {
         a.kind = Action::Convert;
         a.byKey = g.oneIn(3);
@@ -898,8 +900,9 @@ TEST(RandomWalk, TheWindowFollowsTheModelAfterEveryAction) {
     const std::string decimal = model::desktopNotation().decimal;
     std::cout << "Numbers in the desktop's notation, decimal separator \"" << decimal << "\""
               << std::endl;
-    if (const QByteArray expected = qgetenv("WALK_DECIMAL_SEPARATOR"); !expected.isEmpty())
+    if (const QByteArray expected = qgetenv("WALK_DECIMAL_SEPARATOR"); !expected.isEmpty()) {
         ASSERT_EQ(decimal, expected.toStdString()) << "the walk's locale was not taken";
+    }
     Generator g(seed);
 
     std::uint64_t walked = 0;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/content_fit.h"
 
+#include "support/expected_window.h"
+
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,28 +12,34 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <sstream>
+#include <string_view>
 
-const std::vector<std::pair<const char*, std::vector<QString>>> everyCaption{
-    // A text box holds a line of typed text, of any width: only its height must fit.
-    {"Text1", {""}},
-    {"Text2", {""}},
-    {"Text3", {""}},
-    {"Label1", {"Lbs", "Fahrenheight", "Celsius", "Feet", "Kilometres", "Square Yards"}},
-    {"Label2", {"Oz", "Ozs", "Metres"}},
-    {"Label3",
-     {"Grams", "Celsius", "Fahrenheit", "grams", "Kilograms", "Metres", "Miles", "Square Metres"}},
-    {"Label4", {"Drovanek 1999"}},
-    {"Command1", {"Convert"}},
-    {"Command2", {"Reset"}},
-    {"Command3", {"Exit Program"}},
-    {"Command4", {"Print"}},
-    {"Option1", {"Fahrenheight to Celsius"}},
-    {"Option2", {"Celsius to Fahrenheight"}},
-    {"Option3", {"Lbs and Ozs to grams"}},
-    {"Option4", {"Feet to Metres"}},
-    {"Option5", {"Kilometres to Metres"}},
-    {"Option6", {"Sq.Yards to Sq. Metres"}},
+namespace {
+
+// The captions the Convert command gives the unit labels, written out by hand.
+const std::vector<std::pair<std::string_view, std::vector<QString>>> unitCaptions{
+    {"Label1", {"Fahrenheight", "Celsius", "Feet", "Kilometres", "Square Yards"}},
+    {"Label2", {"Ozs", "Metres"}},
+    {"Label3", {"Celsius", "Fahrenheit", "grams", "Kilograms", "Metres", "Miles", "Square Metres"}},
 };
+
+// A control's caption in the design, then any the Convert command gives it. A text box holds a
+// line of typed text, of any width: only its height must fit.
+std::vector<std::pair<const char*, std::vector<QString>>> listEveryCaption() {
+    std::vector<std::pair<const char*, std::vector<QString>>> captions;
+    for (const expected::Control& c : expected::controls) {
+        std::vector<QString> texts{c.caption};
+        for (const auto& [label, more] : unitCaptions)
+            if (label == c.name)
+                texts.insert(texts.end(), more.begin(), more.end());
+        captions.emplace_back(c.name, texts);
+    }
+    return captions;
+}
+
+} // namespace
+
+const std::vector<std::pair<const char*, std::vector<QString>>> everyCaption = listEveryCaption();
 
 namespace {
 

@@ -8,7 +8,8 @@
 
 class QWidget;
 
-// Every caption a control of the window is ever given, written out by hand.
+// Every caption a control of the window is ever given: the design's, and the unit captions
+// written out by hand.
 extern const std::vector<std::pair<const char*, std::vector<QString>>> everyCaption;
 
 // What of a control's content its style would cut, were it showing `caption` in the control's

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "support/expected_window.h"
 #include "support/xvfb_session.h"
 
 #include <QString>
 #include <string>
+#include <string_view>
 
 // The converter program as a user meets it on a private X server: its windows' titles, where
 // its controls sit, and the first steps of every run.
@@ -13,17 +15,31 @@ namespace xsession {
 inline const std::string greetingTitle = "Converter";
 inline const std::string mainWindowTitle = " ";
 
+constexpr int pixelsAt96Dpi(int twips) {
+    return (twips + 7) / 15;
+}
+
+// Where a control of the design sits, in pixels at 96 DPI; a name it does not hold stops the build.
+constexpr Rect designedAt96Dpi(std::string_view name) {
+    for (const expected::Control& c : expected::controls)
+        if (c.name == name)
+            return {pixelsAt96Dpi(c.left), pixelsAt96Dpi(c.top), pixelsAt96Dpi(c.width),
+                    pixelsAt96Dpi(c.height)};
+    throw "no such control in the design";
+}
+
 // Where controls sit in the client area, in pixels at 96 DPI, below the menu bar. The window
 // draws them larger, all alike, as its desktop's font and style ask.
 namespace control {
-inline constexpr int clientWidth = 283, clientHeight = 286;
-inline constexpr Rect Text1{5, 45, 69, 16};
-inline constexpr Rect Text3{5, 90, 69, 16};
-inline constexpr Rect Command1{90, 90, 64, 16};  // Convert
-inline constexpr Rect Command3{45, 145, 76, 16}; // Exit Program
-inline constexpr Rect Command4{90, 120, 64, 16}; // Print
-inline constexpr Rect Option2{0, 208, 137, 13};  // Celsius to Fahrenheight
-inline constexpr Rect Option4{152, 184, 89, 13}; // Feet to Metres
+inline constexpr int clientWidth = pixelsAt96Dpi(expected::window.clientWidth);
+inline constexpr int clientHeight = pixelsAt96Dpi(expected::window.clientHeight);
+inline constexpr Rect Text1 = designedAt96Dpi("Text1");
+inline constexpr Rect Text3 = designedAt96Dpi("Text3");
+inline constexpr Rect Command1 = designedAt96Dpi("Command1"); // Convert
+inline constexpr Rect Command3 = designedAt96Dpi("Command3"); // Exit Program
+inline constexpr Rect Command4 = designedAt96Dpi("Command4"); // Print
+inline constexpr Rect Option2 = designedAt96Dpi("Option2");   // Celsius to Fahrenheight
+inline constexpr Rect Option4 = designedAt96Dpi("Option4");   // Feet to Metres
 } // namespace control
 
 // The program just built, or an installed one named by CONVERTER_UNDER_TEST.

@@ -3,8 +3,10 @@
 
 // The window as its design lays it out, copied by hand from the design's tables rather than
 // taken from the program, so that the window tests can catch a slip in the program's own control
-// table and the other way round. Positions and sizes are in twips from the top-left corner of
-// the client area.
+// table and the other way round. Every test and the benchmark take the window's design from here.
+// Positions and sizes are in twips from the top-left corner of the client area.
+
+#include <algorithm>
 
 namespace expected {
 
@@ -16,6 +18,7 @@ struct Control {
     const char* caption; // the initial text of a text box
     int left, top, width, height;
     int tabIndex;
+    const char* readAs = nullptr; // what a screen reader calls a text box
 };
 
 using enum Kind;
@@ -23,9 +26,9 @@ using enum Kind;
 // clang-format off
 inline constexpr Control controls[] = {
     // name       kind           caption                    left   top  width height tab
-    {"Text1",    TextBox,       "",                           75,  675, 1035,  240,   0},
-    {"Text2",    TextBox,       "",                         1350,  675,  960,  240,   1},
-    {"Text3",    TextBox,       "",                           75, 1350, 1035,  240,   3},
+    {"Text1",    TextBox,       "",                           75,  675, 1035,  240,   0, "Value to convert"},
+    {"Text2",    TextBox,       "",                         1350,  675,  960,  240,   1, "Ounces"},
+    {"Text3",    TextBox,       "",                           75, 1350, 1035,  240,   3, "Result"},
     {"Label1",   Label,         "Lbs",                       150,  300, 1065,  195,   4},
     {"Label2",   Label,         "Oz",                       1500,  300, 1365,  195,   5},
     {"Label3",   Label,         "Grams",                     150, 1050, 1665,  195,   6},
@@ -43,6 +46,14 @@ inline constexpr Control controls[] = {
 };
 // clang-format on
 
+// The conversion modes: mode n is selected by the option button "Option<n>".
+inline constexpr int modeCount =
+    static_cast<int>(std::ranges::count(controls, OptionButton, &Control::kind));
+
+// The face the design's twips were laid out around; the window draws them as much larger as the
+// desktop's font is.
+inline constexpr double designFacePoints = 8;
+
 struct MenuEntry {
     const char* name;
     const char* caption; // as it reads: an access key shows only as an underline
@@ -58,15 +69,5 @@ struct Window {
 };
 
 inline constexpr Window window{"Converter", " ", 4245, 4290};
-
-// What a screen reader calls each text box, which has no caption to be read by. Every other
-// control is called by its caption as it reads now, so a label by the unit it shows.
-struct SpokenName {
-    const char* control;
-    const char* name;
-};
-
-inline constexpr SpokenName textBoxNames[] = {
-    {"Text1", "Value to convert"}, {"Text2", "Ounces"}, {"Text3", "Result"}};
 
 } // namespace expected

@@ -2,6 +2,7 @@
 #include "support/window_fixture.h"
 
 #include "program/routes.h"
+#include "support/expected_window.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -34,7 +35,7 @@ void WindowTest::click(const char* control) {
 
 void WindowTest::chooseMenuItem(const char* item) {
     QMenuBar* bar = form->menuBar();
-    auto& menu = form->control<QMenu>("Name");
+    auto& menu = form->control<QMenu>(expected::fileMenu.name);
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu.menuAction()).center());
     ASSERT_TRUE(QTest::qWaitFor([&] { return menu.isVisible(); }, 2000))
         << "File menu did not open";
@@ -68,7 +69,7 @@ ControlState WindowTest::state() const {
     ControlState s{form->Text1.text(),     form->Text2.text(),     form->Text3.text(),
                    form->Label1.caption(), form->Label2.caption(), form->Label3.caption(),
                    form->Text2.visible(),  form->Label2.visible()};
-    for (int mode = 1; mode <= 6; ++mode)
+    for (int mode = 1; mode <= expected::modeCount; ++mode)
         if (form->option(mode).value())
             s.mode = mode;
     return s;

@@ -83,10 +83,7 @@ QAccessible::Role roleOf(expected::Kind kind) {
 }
 
 std::string spokenName(const expected::Control& control) {
-    for (const expected::SpokenName& box : expected::textBoxNames)
-        if (std::string_view(box.control) == control.name)
-            return box.name;
-    return control.caption;
+    return control.readAs ? control.readAs : control.caption;
 }
 
 class ConverterWindow : public WindowTest {
@@ -110,7 +107,7 @@ class ConverterWindow : public WindowTest {
         QTest::keyClick(target, keys.key(), keys.keyboardModifiers());
     }
 
-    QMenu& fileMenu() { return form->control<QMenu>("Name"); }
+    QMenu& fileMenu() { return form->control<QMenu>(expected::fileMenu.name); }
 
     // Waits until the File menu is open (or closed); says so if it never is.
     bool fileMenuOpen(bool open = true) {

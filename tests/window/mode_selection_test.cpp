@@ -72,8 +72,8 @@ TEST_F(ModeSelection, OnlyOneModeIsSelectedAndItsHandlerRunsOncePerSelection) {
     selectMode(1);
     EXPECT_EQ(emptied, 1);
     selectMode(5);
-    for (int mode = 1; mode <= 6; ++mode)
-        EXPECT_EQ(form->option(mode).value(), mode == 5) << mode;
+    for (const Selection& s : selections)
+        EXPECT_EQ(form->option(s.mode).value(), s.mode == 5) << s.mode;
 }
 
 TEST_F(ModeSelection, ArrowKeysSelectAModeLikeAClick) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "conversion/formulas.h"
+#include "modes/formulas.h"
 
 double fahrenheitToCelsius(double x) {
     return ((x - 32) * 5) / 9;
