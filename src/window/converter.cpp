@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/converter.h"
 
+#include "window/accessible_menu.h"
 #include "window/accessible_text_box.h"
 #include "window/control_table.h"
 #include "window/design_scale.h"
@@ -68,6 +69,7 @@ QList<QKeySequence> shortcutsOf(const MenuItemSpec& item) {
 }
 
 void buildMenu(QMainWindow& window) {
+    useAccessibleMenuItems();
     QMenuBar* bar = window.menuBar();
     QMenu* menu = bar->addMenu(withAccessKey(fileMenu.caption, fileMenu.accessKey));
     menu->setObjectName(toQt(fileMenu.name));
