@@ -2,6 +2,7 @@
 #include "window/converter.h"
 
 #include "modes/mode_table.h"
+#include "window/accessible_menu.h"
 #include "window/accessible_text_box.h"
 #include "window/control_table.h"
 #include "window/design_scale.h"
@@ -69,6 +70,7 @@ QList<QKeySequence> shortcutsOf(const MenuItemSpec& item) {
 }
 
 void buildMenu(QMainWindow& window) {
+    useAccessibleMenuItems();
     QMenuBar* bar = window.menuBar();
     QMenu* menu = bar->addMenu(withAccessKey(fileMenu.caption, fileMenu.accessKey));
     menu->setObjectName(toQt(fileMenu.name));

@@ -243,11 +243,13 @@ TEST_F(WithOrca, ABlindUserHearsTheGreetingsTheSelectedModeAndTheWholeResult) {
     at = hear("Convert push button", at);
     key("Tab");
     at = hear("3.048 selected", at);
-    // Alt+F opens the File menu on its first item, and Orca follows it there. (It does not say
-    // the menu's name: Qt tells a menu's role as "popup menu", and Orca 43 speaks no name of a
-    // popup menu around the item it reads.)
+    // Alt+F opens the File menu on its first item, and Orca reads each item with its shortcut.
+    // (It does not say the menu's name: Qt tells a menu's role as "popup menu", and Orca 43
+    // speaks no name of a popup menu around the item it reads.)
     key("alt+f");
-    at = hear("Print", at);
+    at = hear("Print Ctrl+P", at);
+    key("Down");
+    at = hear("Exit Program Ctrl+Q", at);
     key("Escape");
     at = hear("Metres text", at);
     const std::vector<std::string> after = said();

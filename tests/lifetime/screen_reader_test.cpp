@@ -184,6 +184,21 @@ TEST_F(ScreenReaderTest, EnterDigitsIsAnnouncedAsAnAlert) {
     EXPECT_EQ(waitToRead("", [&] { return text1.text(); }), "");
 }
 
+// Each command of the File menu tells its keys as Orca reads them, "access key;path of access
+// keys;shortcut" in GTK's notation, where Orca speaks the shortcut.
+const std::vector<std::pair<std::string, std::string>> fileMenuKeys{
+    {"Print", "p;<Alt>f:p;<Control>p"},
+    {"Exit Program", "x;<Alt>f:x;<Control>q"},
+};
+
+TEST_F(ScreenReaderTest, TheFileMenuIsNamedAndItsItemsTellTheirKeysAsOrcaReadsThem) {
+    const Node window = startToMainWindow();
+    const Node file = control(window, "menu item", "File");
+    const Node menu = control(file, "popup menu", "File");
+    for (const auto& [item, keys] : fileMenuKeys)
+        EXPECT_EQ(control(menu, "menu item", item).keyBinding(0), keys) << item;
+}
+
 TEST_F(ScreenReaderTest, FileMenuItemsAnswerAtOnceAndTheirBoxesAreReadAndAnswered) {
     const Node window = startToMainWindow();
     const Node file = control(window, "menu item", "File");

@@ -202,6 +202,17 @@ std::vector<std::string> Node::actions() const {
     return names;
 }
 
+std::string Node::keyBinding(int index) const {
+    AtspiAction* action = atspi_accessible_get_action_iface(object_.get());
+    if (!action)
+        throw std::runtime_error("\"" + name() + "\" has no actions");
+    GError* error = nullptr;
+    std::string binding = take(atspi_action_get_key_binding(action, index, &error));
+    g_object_unref(action);
+    check(error, "cannot read the key binding of \"" + name() + "\"");
+    return binding;
+}
+
 void Node::act(const std::string& actionName, Timeout limit) const {
     const std::vector<std::string> names = actions();
     std::size_t index = 0;

@@ -44,6 +44,7 @@ class Node {
     // The run of like text attributes at `offset`, as start and end offsets, as Orca asks for it.
     std::pair<int, int> attributeRun(int offset) const;
     std::vector<std::string> actions() const; // the names of its Action interface
+    std::string keyBinding(int action) const; // of an action of its Action interface
     // Runs an action by name; the call must come back within `limit`, answered.
     void act(const std::string& action, Timeout limit) const;
     std::vector<Node> labelledBy() const;
