@@ -209,6 +209,12 @@ std::string cupsReason(const char* fallback) {
 constexpr const char* printAgain = ", then print again";
 constexpr const char* inPrinterSettings = " in the system's printer settings";
 
+// Said of a default printer that was removed.
+std::string isGone() {
+    return std::string(" is not set up any more. Choose another default printer") +
+           inPrinterSettings + printAgain;
+}
+
 // A connection of its own, so that a server that cannot be reached is told apart from one that
 // has no default destination: libcups reports both as "no default destination" otherwise.
 struct Connection {
@@ -267,16 +273,14 @@ PrinterError noDefault(const Connection& server) {
     cups().freeDests(count, dests);
     if (server.timedOut)
         throw noAnswer();
-    const std::string chooseAnother = " is not set up any more. Choose another default printer" +
-                                      std::string(inPrinterSettings) + printAgain;
     if (count == 0)
         return PrinterError(std::string("no printer is set up. Add a printer") + inPrinterSettings +
                             printAgain);
     if (!name.empty() && !namedIsThere)
-        return PrinterError("the default printer " + name + chooseAnother);
+        return PrinterError("the default printer " + name + isGone());
     // A default that is there and still not found is the user's own choice, from lpoptions.
     if (namedIsThere)
-        return PrinterError("the default printer you chose" + chooseAnother);
+        return PrinterError("the default printer you chose" + isGone());
     return PrinterError(std::string("no printer is chosen as the default. Choose one") +
                         inPrinterSettings + printAgain);
 }
@@ -416,10 +420,7 @@ void send(const PrintJob& job, const QByteArray& pdf) {
             return PrinterError(printer + " is not accepting jobs. Let it accept jobs" +
                                 inPrinterSettings + printAgain);
         case IPP_STATUS_ERROR_NOT_FOUND:
-            return PrinterError(printer +
-                                " is not set up any more. Choose another default "
-                                "printer" +
-                                inPrinterSettings + printAgain);
+            return PrinterError(printer + isGone());
         default:
             return PrinterError(printer +
                                 " did not take the report: " + cupsReason("no reason given"));
