@@ -14,7 +14,7 @@ using ReportLine = std::vector<std::string>;
 struct ReportFields {
     std::array<bool, modeCount> selected{}; // mode n at n - 1
     std::string value, valueUnit;           // Text1, Label1
-    std::string ounces, ouncesUnit;         // Text2, Label2: printed in mode 3 only
+    std::string ounces, ouncesUnit;         // Text2, Label2: printed where ounces show
     std::string result, resultUnit;         // Text3, Label3
 };
 

@@ -27,6 +27,7 @@
 
 using namespace xsession;
 using testprocess::Timeout;
+using testprocess::writeFile;
 
 namespace {
 
@@ -34,13 +35,6 @@ namespace {
 constexpr Timeout orcaStart{60000};
 constexpr Timeout orcaPatience{20000};
 constexpr Timeout otherTests{150000};
-
-void writeFile(const QString& path, const QByteArray& text) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
-        throw std::runtime_error("cannot write " + path.toStdString());
-}
 
 // An utterance as compared: without the spaces and the full stop Orca ends it with.
 std::string trimmed(std::string said) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 using namespace cupstest;
+using testprocess::writeFile;
 
 namespace {
 
@@ -69,7 +70,7 @@ const char* letterPpd = R"ppd(*PPD-Adobe: "4.3"
 
 void letterWithWideMargins(PrivateCups& cups, const QString& folder) {
     const QString ppd = folder + "/wide-margins.ppd";
-    writeFixture(ppd, letterPpd);
+    writeFile(ppd, letterPpd);
     cups.admin("lpadmin", {"-p", PrivateCups::queue, "-P", ppd});
 }
 

@@ -14,6 +14,7 @@
 #include <optional>
 
 using namespace cupstest;
+using testprocess::writeFile;
 
 namespace {
 
@@ -82,7 +83,7 @@ class QueuePaper : public PrintedPaperTest, public ::testing::WithParamInterface
   public:
     QString writeA4Driver() {
         const QString ppd = folder.filePath("a4-office.ppd");
-        writeFixture(ppd, a4Ppd);
+        writeFile(ppd, a4Ppd);
         return ppd;
     }
 
@@ -108,7 +109,7 @@ class QueuePaper : public PrintedPaperTest, public ::testing::WithParamInterface
     // The user's own options, in the lpoptions file of a home of the test's own.
     void chooseForTheUser(const char* lpoptions) {
         QDir(folder.path()).mkpath(".cups");
-        writeFixture(folder.filePath(".cups/lpoptions"), lpoptions);
+        writeFile(folder.filePath(".cups/lpoptions"), lpoptions);
         home = qgetenv("HOME");
         qputenv("HOME", folder.path().toLocal8Bit());
     }

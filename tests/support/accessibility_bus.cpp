@@ -19,11 +19,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr Timeout startPatience{15000};
 
-std::string readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
-}
-
 // Nothing of the machine's own buses, displays or settings.
 QProcessEnvironment privateEnvironment(const QString& dir) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

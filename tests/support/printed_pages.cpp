@@ -60,12 +60,6 @@ std::vector<std::string> fonts(const QString& pdf) {
     return found;
 }
 
-void writeFixture(const QString& path, const char* text) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) < 0)
-        throw std::runtime_error("cannot write " + path.toStdString());
-}
-
 } // namespace cupstest
 
 using namespace cupstest;

@@ -38,9 +38,6 @@ std::vector<Page> printedPages(const QString& pdf);
 // it is embedded.
 std::vector<std::string> fonts(const QString& pdf);
 
-// Writes `text` to `path`, or throws.
-void writeFixture(const QString& path, const char* text);
-
 } // namespace cupstest
 
 // The real window printing its report through a private CUPS server, and the pages of the job

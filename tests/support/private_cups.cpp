@@ -19,12 +19,6 @@ namespace {
 
 using namespace testprocess;
 
-void writeFile(const QString& path, const QString& text) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0)
-        throw std::runtime_error("cannot write " + path.toStdString());
-}
-
 // Filters and backends run as this user; a server started by root hands them to lp as the
 // system's own does, anyone else keeps them.
 QString runUser() {

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QThread>
 #include <chrono>
+#include <string>
 
 // Running the outside programs that tests need: servers, X clients, pdftotext.
 namespace testprocess {
@@ -29,6 +30,11 @@ template <typename Condition> bool pollUntil(Timeout timeout, Condition conditio
         QThread::msleep(20);
     }
 }
+
+// Writes a file of the test's own, as UTF-8, making its folder; throws if it cannot.
+void writeFile(const QString& path, const QString& text);
+// A file's whole text, or nothing where it cannot be read (a log a server has not written yet).
+std::string readFile(const QString& path);
 
 // The path of an installed program, also from the administrator's folders; throws naming the
 // Debian package to install when it is missing.

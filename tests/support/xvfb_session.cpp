@@ -18,11 +18,6 @@ namespace {
 using namespace testprocess;
 using Clock = std::chrono::steady_clock;
 
-std::string readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
-}
-
 std::string hex(WindowId window) {
     char text[16];
     std::snprintf(text, sizeof text, "0x%x", window);
