@@ -11,6 +11,8 @@ packages=(
     libgtest-dev
     # the icon's bitmaps, and checks of the menu and catalogue entries
     librsvg2-bin desktop-file-utils appstream
+    # the menu and catalogue entries' translations: xgettext gathers their texts, msgfmt writes them
+    gettext
     # the package's checks: a bare Debian to install it on, hardening-check and lintian; man to
     # show the manual page as a user reads it
     debootstrap devscripts lintian man-db

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch prefix and checks it as a desktop would find it: the program,
-# its menu entry, its icons and its catalogue entry, valid and naming each other, and nothing else;
-# the program, the package, the manual page, the catalogue entry and the changelog all name the
-# version the build was given.
+# its menu entry, its icons and its catalogue entry, valid and naming each other, and nothing else,
+# the entries in each language they are translated into; the program, the package, the manual
+# page, the catalogue entry and the changelog all name the version the build was given.
 set -euo pipefail
 build=$1
 version=$2
@@ -40,6 +40,55 @@ grep -qx 'Exec=converter' "$prefix/share/applications/$id.desktop" || fail "Exec
 grep -qx "Icon=$id" "$prefix/share/applications/$id.desktop" || fail "Icon is not $id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
     "$prefix/share/metainfo/$id.metainfo.xml" || fail "the catalogue entry does not launch $id.desktop"
+
+# The menu entry and the catalogue entry speak each of the nine languages, and still English
+# where no language matches. The words expected are a translator's, written here by hand.
+entry="$prefix/share/applications/$id.desktop"
+catalogue="$prefix/share/metainfo/$id.metainfo.xml"
+for language in de fr es pt_BR ru zh_CN ja ar he; do
+    for key in Name GenericName Comment Keywords; do
+        grep -q "^$key\[$language\]=." "$entry" || fail "the menu entry has no $key[$language]"
+    done
+    for element in name summary p; do
+        grep -q "<$element xml:lang=\"$language\">." "$catalogue" ||
+            fail "the catalogue entry has no <$element> in $language"
+    done
+done
+for line in 'Name=Converter' 'GenericName=Unit Converter' \
+    'Comment=Convert temperatures, weights, lengths and areas, and print the result' \
+    'Name[de]=Umrechner' 'GenericName[de]=Einheitenumrechner' \
+    'Comment[de]=Temperaturen, Gewichte, Längen und Flächen umrechnen und das Ergebnis drucken' \
+    'Name[fr]=Convertisseur' 'GenericName[es]=Conversor de unidades' 'Name[pt_BR]=Conversor' \
+    'Comment[ru]=Пересчёт температуры, веса, длины и площади с печатью результата' \
+    'Name[zh_CN]=换算器' 'Comment[ja]=温度、重さ、長さ、面積を換算して結果を印刷します' \
+    'Comment[ar]=تحويل درجات الحرارة والأوزان والأطوال والمساحات وطباعة النتيجة' 'Name[he]=ממיר'; do
+    grep -qxF "$line" "$entry" || fail "the menu entry lacks the line $line"
+done
+# A language's keywords replace the English ones: each list holds that language's own words for
+# converting, a temperature scale and a unit converted, ended by a semicolon as a list is.
+for words in 'en:convert;celsius;feet' 'de:umrechnen;Celsius;Fuß' 'fr:convertir;pieds;grammes' \
+    'es:convertir;pies;gramos' 'pt_BR:converter;pés;gramas' 'ru:пересчёт;Цельсий;футы' \
+    'zh_CN:换算;摄氏;英尺' 'ja:換算;摂氏;フィート' 'ar:تحويل;فهرنهايت;غرام' 'he:המרה;צלזיוס;גרם'; do
+    language=${words%%:*}
+    key=Keywords[$language]
+    [ "$language" = en ] && key=Keywords
+    list=$(awk -v key="$key=" 'index($0, key) == 1 { print substr($0, length(key) + 1) }' "$entry")
+    [[ $list == *";" ]] || fail "$key is not a list ended by a semicolon: '$list'"
+    IFS=';' read -ra wanted <<<"${words#*:}"
+    for word in "${wanted[@]}"; do
+        tr ';' '\n' <<<"$list" | grep -qxF "$word" || fail "$key lacks '$word': $list"
+    done
+done
+for line in '<name>Converter</name>' \
+    '<summary>Convert temperatures, weights, lengths and areas</summary>' \
+    '<name xml:lang="ja">コンバーター</name>' \
+    '<summary xml:lang="de">Temperaturen, Gewichte, Längen und Flächen umrechnen</summary>' \
+    '<summary xml:lang="zh_CN">换算温度、重量、长度和面积</summary>' \
+    '<summary xml:lang="he">המרת טמפרטורות, משקלים, אורכים ושטחים</summary>'; do
+    grep -qF "$line" "$catalogue" || fail "the catalogue entry lacks $line"
+done
+grep -q '<p xml:lang="fr">Un petit convertisseur .* sur l’imprimante par défaut\.</p>' "$catalogue" ||
+    fail "the catalogue entry has no French description"
 
 # One version everywhere. The program tells it with no display to open a window on.
 said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/converter" --version) ||
