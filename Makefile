@@ -53,8 +53,10 @@ fuzz:
 # A Debian package of a Release build, in build-package/. It is built with CMake's default
 # generator, in parallel, as packagers build; and reproducibly: every time in the package is the
 # last commit's (or, outside git, the changelog's).
-SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null || \
-	dpkg-parsechangelog -l data/changelog -STimestamp)
+# Make works this out whatever the target: where neither git nor dpkg-dev is there yet, as before
+# `make run` has installed anything, it says nothing.
+SOURCE_DATE_EPOCH ?= $(shell { git log -1 --format=%ct || \
+	dpkg-parsechangelog -l data/changelog -STimestamp; } 2>/dev/null)
 package: export SOURCE_DATE_EPOCH := $(SOURCE_DATE_EPOCH)
 package:
 	@$(SETUP) program package
