@@ -113,37 +113,24 @@ QByteArray renderPdf(const std::vector<std::string>& lines, const Paper& paper) 
 }
 
 // libcups brings some twenty libraries with it (TLS, Kerberos, Avahi...). Linked, they would all
-// load before the first greeting; opened here, they load with the first report printed.
+// load before the first greeting; opened here, they load with the first report printed. The
+// functions the printer calls, each named once: the list makes both the pointer and its lookup.
+// clang-format off
+#define CUPS_FUNCTIONS(X) \
+    X(cupsServer) X(ippPort) X(cupsEncryption) X(httpConnect2) X(httpClose) X(httpSetTimeout) \
+    X(cupsLastError) X(cupsLastErrorString) \
+    X(cupsGetNamedDest) X(cupsGetDests2) X(cupsGetDefault2) X(cupsGetDest) X(cupsFreeDests) \
+    X(cupsGetOption) X(cupsCopyDestInfo) X(cupsFreeDestInfo) X(cupsFindDestDefault) \
+    X(cupsGetDestMediaByName) X(ippGetCollection) X(ippFindAttribute) X(ippGetInteger) \
+    X(ippGetString) X(pwgMediaForPWG) X(pwgMediaForLegacy) \
+    X(cupsCreateJob) X(cupsStartDocument) X(cupsWriteRequestData) X(cupsFinishDocument) \
+    X(cupsCancelJob2)
+// clang-format on
+
 struct Cups {
-    decltype(&::cupsServer) server;
-    decltype(&::ippPort) port;
-    decltype(&::cupsEncryption) encryption;
-    decltype(&::httpConnect2) connect;
-    decltype(&::httpClose) close;
-    decltype(&::httpSetTimeout) setTimeout;
-    decltype(&::cupsLastError) lastError;
-    decltype(&::cupsLastErrorString) lastErrorString;
-    decltype(&::cupsGetNamedDest) getNamedDest;
-    decltype(&::cupsGetDests2) getDests;
-    decltype(&::cupsGetDefault2) getDefault;
-    decltype(&::cupsGetDest) getDest;
-    decltype(&::cupsFreeDests) freeDests;
-    decltype(&::cupsGetOption) getOption;
-    decltype(&::cupsCopyDestInfo) copyDestInfo;
-    decltype(&::cupsFreeDestInfo) freeDestInfo;
-    decltype(&::cupsFindDestDefault) findDefault;
-    decltype(&::cupsGetDestMediaByName) mediaByName;
-    decltype(&::ippGetCollection) getCollection;
-    decltype(&::ippFindAttribute) findAttribute;
-    decltype(&::ippGetInteger) getInteger;
-    decltype(&::ippGetString) getString;
-    decltype(&::pwgMediaForPWG) mediaForPwg;
-    decltype(&::pwgMediaForLegacy) mediaForLegacy;
-    decltype(&::cupsCreateJob) createJob;
-    decltype(&::cupsStartDocument) startDocument;
-    decltype(&::cupsWriteRequestData) writeRequestData;
-    decltype(&::cupsFinishDocument) finishDocument;
-    decltype(&::cupsCancelJob2) cancelJob;
+#define CUPS_POINTER(name) decltype(&::name) name = nullptr;
+    CUPS_FUNCTIONS(CUPS_POINTER)
+#undef CUPS_POINTER
 };
 
 template <typename Function> void bind(void* library, Function& function, const char* name) {
@@ -158,35 +145,9 @@ Cups openCups() {
     if (!library)
         throw PrinterError(std::string("the CUPS library cannot be loaded (") + dlerror() + ")");
     Cups cups;
-    bind(library, cups.server, "cupsServer");
-    bind(library, cups.port, "ippPort");
-    bind(library, cups.encryption, "cupsEncryption");
-    bind(library, cups.connect, "httpConnect2");
-    bind(library, cups.close, "httpClose");
-    bind(library, cups.setTimeout, "httpSetTimeout");
-    bind(library, cups.lastError, "cupsLastError");
-    bind(library, cups.lastErrorString, "cupsLastErrorString");
-    bind(library, cups.getNamedDest, "cupsGetNamedDest");
-    bind(library, cups.getDests, "cupsGetDests2");
-    bind(library, cups.getDefault, "cupsGetDefault2");
-    bind(library, cups.getDest, "cupsGetDest");
-    bind(library, cups.freeDests, "cupsFreeDests");
-    bind(library, cups.getOption, "cupsGetOption");
-    bind(library, cups.copyDestInfo, "cupsCopyDestInfo");
-    bind(library, cups.freeDestInfo, "cupsFreeDestInfo");
-    bind(library, cups.findDefault, "cupsFindDestDefault");
-    bind(library, cups.mediaByName, "cupsGetDestMediaByName");
-    bind(library, cups.getCollection, "ippGetCollection");
-    bind(library, cups.findAttribute, "ippFindAttribute");
-    bind(library, cups.getInteger, "ippGetInteger");
-    bind(library, cups.getString, "ippGetString");
-    bind(library, cups.mediaForPwg, "pwgMediaForPWG");
-    bind(library, cups.mediaForLegacy, "pwgMediaForLegacy");
-    bind(library, cups.createJob, "cupsCreateJob");
-    bind(library, cups.startDocument, "cupsStartDocument");
-    bind(library, cups.writeRequestData, "cupsWriteRequestData");
-    bind(library, cups.finishDocument, "cupsFinishDocument");
-    bind(library, cups.cancelJob, "cupsCancelJob2");
+#define CUPS_BIND(name) bind(library, cups.name, #name);
+    CUPS_FUNCTIONS(CUPS_BIND)
+#undef CUPS_BIND
     return cups;
 }
 
@@ -198,7 +159,7 @@ const Cups& cups() {
 // libcups keeps its last error per thread: read it on the thread that made the request. Its
 // texts end in a full stop of their own, which the box adds again.
 std::string cupsReason(const char* fallback) {
-    const char* reason = cups().lastErrorString();
+    const char* reason = cups().cupsLastErrorString();
     std::string text = reason && *reason ? reason : fallback;
     while (!text.empty() && (text.back() == '.' || text.back() == ' '))
         text.pop_back();
@@ -221,8 +182,8 @@ struct Connection {
     Connection() {
         // Long enough for a print server on the network, short enough for a user who waits.
         constexpr int connectTimeoutMs = 5000;
-        http = cups().connect(cups().server(), cups().port(), nullptr, AF_UNSPEC,
-                              cups().encryption(), 1, connectTimeoutMs, nullptr);
+        http = cups().httpConnect2(cups().cupsServer(), cups().ippPort(), nullptr, AF_UNSPEC,
+                                   cups().cupsEncryption(), 1, connectTimeoutMs, nullptr);
         if (!http)
             throw PrinterError(std::string("no print service is running. Start the print "
                                            "service (CUPS)") +
@@ -230,7 +191,7 @@ struct Connection {
         // A server that takes the connection and then hangs would otherwise be waited for
         // forever: give up on an answer that does not come.
         constexpr double answerTimeoutSeconds = 10;
-        cups().setTimeout(
+        cups().httpSetTimeout(
             http, answerTimeoutSeconds,
             [](http_t*, void* timedOut) {
                 *static_cast<bool*>(timedOut) = true;
@@ -238,7 +199,7 @@ struct Connection {
             },
             &timedOut);
     }
-    ~Connection() { cups().close(http); }
+    ~Connection() { cups().httpClose(http); }
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
@@ -257,7 +218,7 @@ PrinterError serverProblem() {
 }
 
 struct FreeDestination {
-    void operator()(cups_dest_t* dest) const { cups().freeDests(1, dest); }
+    void operator()(cups_dest_t* dest) const { cups().cupsFreeDests(1, dest); }
 };
 using Destination = std::unique_ptr<cups_dest_t, FreeDestination>;
 
@@ -265,12 +226,12 @@ using Destination = std::unique_ptr<cups_dest_t, FreeDestination>;
 // is gone, or printers of which none is the default.
 PrinterError noDefault(const Connection& server) {
     cups_dest_t* dests = nullptr;
-    const int count = cups().getDests(server.http, &dests);
+    const int count = cups().cupsGetDests2(server.http, &dests);
     // The destination named by LPDEST or PRINTER, or else the server's default.
-    const char* named = count > 0 ? cups().getDefault(server.http) : nullptr;
-    const bool namedIsThere = named && cups().getDest(named, nullptr, count, dests);
+    const char* named = count > 0 ? cups().cupsGetDefault2(server.http) : nullptr;
+    const bool namedIsThere = named && cups().cupsGetDest(named, nullptr, count, dests);
     const std::string name = named ? named : "";
-    cups().freeDests(count, dests);
+    cups().cupsFreeDests(count, dests);
     if (server.timedOut)
         throw noAnswer();
     if (count == 0)
@@ -286,19 +247,19 @@ PrinterError noDefault(const Connection& server) {
 }
 
 cups_dest_t* defaultDestination(const Connection& server) {
-    cups_dest_t* dest = cups().getNamedDest(server.http, nullptr, nullptr);
+    cups_dest_t* dest = cups().cupsGetNamedDest(server.http, nullptr, nullptr);
     if (dest)
         return dest;
     if (server.timedOut)
         throw noAnswer();
-    if (cups().lastError() <= IPP_STATUS_OK_EVENTS_COMPLETE ||
-        cups().lastError() == IPP_STATUS_ERROR_NOT_FOUND)
+    if (cups().cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE ||
+        cups().cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND)
         throw noDefault(server);
     throw serverProblem();
 }
 
 struct FreeDestInfo {
-    void operator()(cups_dinfo_t* info) const { cups().freeDestInfo(info); }
+    void operator()(cups_dinfo_t* info) const { cups().cupsFreeDestInfo(info); }
 };
 
 // Sizes and margins in libcups and IPP come in hundredths of a millimetre.
@@ -317,7 +278,8 @@ struct DestinationMedia {
     std::optional<Paper> named(const char* name) const {
         cups_size_t media{};
         if (info &&
-            cups().mediaByName(server.http, dest, info, name, CUPS_MEDIA_FLAGS_DEFAULT, &media) &&
+            cups().cupsGetDestMediaByName(server.http, dest, info, name, CUPS_MEDIA_FLAGS_DEFAULT,
+                                          &media) &&
             media.width > 0 && media.length > 0)
             return Paper{pageSize(media.width, media.length),
                          QMarginsF(media.left, media.top, media.right, media.bottom) / 100.0};
@@ -332,11 +294,11 @@ struct DestinationMedia {
     // The queue's default media-col: its size and margins.
     std::optional<Paper> defaultCollection() const {
         ipp_attribute_t* attribute =
-            info ? cups().findDefault(server.http, dest, info, "media-col") : nullptr;
-        ipp_t* col = attribute ? cups().getCollection(attribute, 0) : nullptr;
+            info ? cups().cupsFindDestDefault(server.http, dest, info, "media-col") : nullptr;
+        ipp_t* col = attribute ? cups().ippGetCollection(attribute, 0) : nullptr;
         ipp_attribute_t* sizeAttribute =
-            col ? cups().findAttribute(col, "media-size", IPP_TAG_BEGIN_COLLECTION) : nullptr;
-        ipp_t* size = sizeAttribute ? cups().getCollection(sizeAttribute, 0) : nullptr;
+            col ? cups().ippFindAttribute(col, "media-size", IPP_TAG_BEGIN_COLLECTION) : nullptr;
+        ipp_t* size = sizeAttribute ? cups().ippGetCollection(sizeAttribute, 0) : nullptr;
         if (!size)
             return std::nullopt;
         const int width = integer(size, "x-dimension");
@@ -353,20 +315,20 @@ struct DestinationMedia {
     // The name of the queue's default media.
     const char* defaultName() const {
         ipp_attribute_t* attribute =
-            info ? cups().findDefault(server.http, dest, info, "media") : nullptr;
-        return attribute ? cups().getString(attribute, 0, nullptr) : nullptr;
+            info ? cups().cupsFindDestDefault(server.http, dest, info, "media") : nullptr;
+        return attribute ? cups().ippGetString(attribute, 0, nullptr) : nullptr;
     }
 
     static const pwg_media_t* standardSize(const char* name) {
-        const pwg_media_t* known = cups().mediaForPwg(name);
+        const pwg_media_t* known = cups().pwgMediaForPWG(name);
         if (!known)
-            known = cups().mediaForLegacy(name);
+            known = cups().pwgMediaForLegacy(name);
         return known && known->width > 0 && known->length > 0 ? known : nullptr;
     }
 
     static int integer(ipp_t* collection, const char* name) {
-        ipp_attribute_t* attribute = cups().findAttribute(collection, name, IPP_TAG_INTEGER);
-        return attribute ? cups().getInteger(attribute, 0) : 0;
+        ipp_attribute_t* attribute = cups().ippFindAttribute(collection, name, IPP_TAG_INTEGER);
+        return attribute ? cups().ippGetInteger(attribute, 0) : 0;
     }
 };
 
@@ -381,11 +343,12 @@ bool sameSize(const QPageSize& a, const pwg_media_t& b) {
 // failing that, the queue's default media, however the queue was made (a driver's PPD, a
 // driverless printer, an administrator's default); failing that, nothing.
 std::optional<Paper> destinationPaper(const Connection& server, cups_dest_t* dest) {
-    const std::unique_ptr<cups_dinfo_t, FreeDestInfo> info{cups().copyDestInfo(server.http, dest)};
+    const std::unique_ptr<cups_dinfo_t, FreeDestInfo> info{
+        cups().cupsCopyDestInfo(server.http, dest)};
     if (server.timedOut)
         throw noAnswer();
     const DestinationMedia media{server, dest, info.get()};
-    if (const char* chosen = cups().getOption("media", dest->num_options, dest->options))
+    if (const char* chosen = cups().cupsGetOption("media", dest->num_options, dest->options))
         if (std::optional<Paper> paper = media.named(chosen))
             return paper;
     // A queue's media-default can be changed without its media-col-default: where the two
@@ -415,7 +378,7 @@ void send(const PrintJob& job, const QByteArray& pdf) {
         if (server.timedOut)
             return noAnswer();
         const std::string printer = "the printer " + std::string(dest->name);
-        switch (cups().lastError()) {
+        switch (cups().cupsLastError()) {
         case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
             return PrinterError(printer + " is not accepting jobs. Let it accept jobs" +
                                 inPrinterSettings + printAgain);
@@ -426,23 +389,24 @@ void send(const PrintJob& job, const QByteArray& pdf) {
                                 " did not take the report: " + cupsReason("no reason given"));
         }
     };
-    const int id = cups().createJob(server.http, dest->name, "Conversion Report", dest->num_options,
-                                    dest->options);
+    const int id = cups().cupsCreateJob(server.http, dest->name, "Conversion Report",
+                                        dest->num_options, dest->options);
     if (id == 0)
         throw refused();
-    bool sent = cups().startDocument(server.http, dest->name, id, "report.pdf", CUPS_FORMAT_AUTO,
-                                     1) == HTTP_STATUS_CONTINUE;
-    sent = sent && cups().writeRequestData(server.http, pdf.constData(),
-                                           static_cast<size_t>(pdf.size())) == HTTP_STATUS_CONTINUE;
+    bool sent = cups().cupsStartDocument(server.http, dest->name, id, "report.pdf",
+                                         CUPS_FORMAT_AUTO, 1) == HTTP_STATUS_CONTINUE;
+    sent = sent &&
+           cups().cupsWriteRequestData(server.http, pdf.constData(),
+                                       static_cast<size_t>(pdf.size())) == HTTP_STATUS_CONTINUE;
     // Ends the request even after a failed write, so that the server's answer can be read.
     const bool finished =
-        cups().finishDocument(server.http, dest->name) <= IPP_STATUS_OK_EVENTS_COMPLETE;
+        cups().cupsFinishDocument(server.http, dest->name) <= IPP_STATUS_OK_EVENTS_COMPLETE;
     // Where no answer came, libcups leaves the last error as the job's creation left it.
     if (sent && finished && !server.timedOut)
         return;
     const PrinterError error = refused();
     if (!server.timedOut)
-        cups().cancelJob(server.http, dest->name, id, 0);
+        cups().cupsCancelJob2(server.http, dest->name, id, 0);
     throw error;
 }
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -10,19 +9,11 @@ namespace runtime {
 // The title a box shows when it is given none of its own.
 inline constexpr const char* applicationTitle = "Converter";
 
-// Buttons codes: which buttons a box has and which icon it shows.
-enum class Buttons : int {
-    Ok = 0,
-    OkCritical = 16,
-    YesNoQuestion = 36,
-    OkExclamation = 48,
-};
+// Which buttons a box has and which icon it shows.
+enum class Buttons { Ok, OkCritical, YesNoQuestion, OkExclamation };
 
-enum class Answer : std::int16_t {
-    Ok = 1,
-    Yes = 6,
-    No = 7,
-};
+// The button the user answered with.
+enum class Answer { Ok, Yes, No };
 
 // A modal box: nothing else runs until the user answers. The first button is the default; a
 // Yes/No box answers only Yes or No, an OK-only box answers Ok however it is closed.

@@ -105,7 +105,7 @@ void buildMenu(QMainWindow& window) {
 }
 
 // Creates the client area with every control of the table placed, named and in tab order.
-QWidget* buildClientArea(QMainWindow& window) {
+void buildClientArea(QMainWindow& window) {
     useAccessibleTextBoxes();
     window.setObjectName(toQt(converterWindow.name));
     window.setWindowTitle(toQt(converterWindow.caption));
@@ -143,20 +143,18 @@ QWidget* buildClientArea(QMainWindow& window) {
 
     window.setCentralWidget(client);
     window.layout()->setSizeConstraint(QLayout::SetFixedSize);
-    return client;
 }
 
 } // namespace
 
 Converter::Converter(runtime::Services services, QWidget* parent)
-    : QMainWindow(parent), client_(buildClientArea(*this)), services_(services),
-      Text1(control<QLineEdit>("Text1")), Text2(control<QLineEdit>("Text2")),
-      Text3(control<QLineEdit>("Text3")), Label1(control<QLabel>("Label1")),
-      Label2(control<QLabel>("Label2")), Label3(control<QLabel>("Label3")),
-      Label4(control<QLabel>("Label4")), Option1(control<QRadioButton>("Option1")),
-      Option2(control<QRadioButton>("Option2")), Option3(control<QRadioButton>("Option3")),
-      Option4(control<QRadioButton>("Option4")), Option5(control<QRadioButton>("Option5")),
-      Option6(control<QRadioButton>("Option6")) {
+    : QMainWindow(parent),
+      // The client area comes first: the members wrap its controls.
+      services_((buildClientArea(*this), services)), Text1(control<QLineEdit>("Text1")),
+      Text2(control<QLineEdit>("Text2")), Text3(control<QLineEdit>("Text3")),
+      Label1(control<QLabel>("Label1")), Label2(control<QLabel>("Label2")),
+      Label3(control<QLabel>("Label3")), Label4(control<QLabel>("Label4")),
+      Option3(control<QRadioButton>("Option3")) {
     for (const Mode& mode : modeTable)
         options_.emplace_back(control<QRadioButton>(std::string(mode.optionButton)));
     useKeyboardConventions(*this);

@@ -10,7 +10,8 @@
 #include <vector>
 
 // The program's one window: the controls of the control table on a fixed client area below the
-// menu bar. Handlers reach the controls through the members named after them.
+// menu bar. Handlers reach the controls they name through the members named after them, and an
+// option button through its mode.
 class Converter final : public QMainWindow {
     Q_OBJECT
 
@@ -30,13 +31,12 @@ class Converter final : public QMainWindow {
     }
 
   private:
-    QWidget* client_; // built first: the members below wrap its controls
     runtime::Services services_;
 
   public:
     TextBox Text1, Text2, Text3;
     Label Label1, Label2, Label3, Label4;
-    OptionButton Option1, Option2, Option3, Option4, Option5, Option6;
+    OptionButton Option3; // the mode start-up selects
 
   private:
     std::vector<OptionButton> options_; // in the mode table's order

@@ -9,7 +9,6 @@
 #include <functional>
 #include <iostream>
 #include <memory>
-#include <utility>
 #include <vector>
 
 using namespace cupstest;
@@ -90,31 +89,6 @@ void PrintTo(const Queue& queue, std::ostream* os) {
     *os << queue.name;
 }
 
-// The paper of the user's locale, for the locale settings the test runs in (see
-// tests/CMakeLists.txt): the variables each sets, an empty value for one that is unset.
-struct LocalePaper {
-    std::vector<std::pair<const char*, const char*>> settings;
-    Size paper;
-};
-// clang-format off
-const LocalePaper localePapers[] = {
-    {{{"LC_ALL", "en_US.UTF-8"}}, letter},
-    {{{"LC_ALL", "de_DE.UTF-8"}}, a4},
-    // Territories that use US Letter with the metric system.
-    {{{"LC_ALL", "en_CA.UTF-8"}}, letter},
-    {{{"LC_ALL", "es_MX.UTF-8"}}, letter},
-    {{{"LC_ALL", "en_PH.UTF-8"}}, letter},
-    // An English desktop in Germany: the paper is the paper category's.
-    {{{"LC_ALL", ""}, {"LANG", "en_US.UTF-8"}, {"LC_PAPER", "de_DE.UTF-8"}}, a4},
-};
-// clang-format on
-
-bool holdsNow(const LocalePaper& known) {
-    return std::ranges::all_of(known.settings, [](const auto& setting) {
-        return qgetenv(setting.first) == setting.second;
-    });
-}
-
 class Paper : public PrintedPaperTest {};
 
 class DeclaredPaper : public Paper, public ::testing::WithParamInterface<Queue> {};
@@ -127,16 +101,16 @@ TEST_P(DeclaredPaper, TheReportFitsThePrintableAreaOfTheDestinationsPaper) {
 INSTANTIATE_TEST_SUITE_P(Queues, DeclaredPaper, ::testing::ValuesIn(declaringQueues),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Runs only where the test is started in one of the locales it knows.
+// Runs where the test is started in a locale whose paper it is told in PAPER_EXPECTED ("Letter" or
+// "A4"): tests/CMakeLists.txt names each locale beside its paper.
 TEST_F(Paper, WithNothingDeclaredTheLocaleChoosesThePaper) {
-    for (const LocalePaper& known : localePapers)
-        if (holdsNow(known)) {
-            for (const auto& [variable, value] : known.settings)
-                std::cout << variable << "=" << value << " ";
-            expectReportOn(known.paper, halfInchAround);
-            return;
-        }
-    GTEST_SKIP() << "the locale settings are none of those whose paper the test knows";
+    const QByteArray expected = qgetenv("PAPER_EXPECTED");
+    if (expected.isEmpty())
+        GTEST_SKIP() << "PAPER_EXPECTED does not say which paper the locale settings choose";
+    ASSERT_TRUE(expected == "Letter" || expected == "A4") << expected.constData();
+    for (const char* variable : {"LC_ALL", "LC_PAPER", "LANG"})
+        std::cout << variable << "=" << qgetenv(variable).constData() << " ";
+    expectReportOn(expected == "Letter" ? letter : a4, halfInchAround);
 }
 
 // Thousands of digits, which have no blank to break at, wrap inside the printable width and run
