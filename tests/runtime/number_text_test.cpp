@@ -3,7 +3,9 @@
 #include "runtime/number_text.h"
 #include "runtime/runtime_error.h"
 
+#include <QChar>
 #include <QLocale>
+#include <QString>
 #include <clocale>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -262,4 +264,32 @@ TEST(NumberText, WrittenResultsReadBackToTheSameTextInEveryLocale) {
             EXPECT_NEAR(back, value, std::abs(value) * 1e-14) << l.locale << ": " << text;
         }
     }
+}
+
+// Qt's character table is the independent word on which characters are decimal digits: each of
+// them reads, twice over, as its value eleven times; a character just before or after a run of
+// ten that is no digit itself is refused.
+TEST(NumberText, ReadsEveryDecimalDigitOfUnicodeAndNothingElse) {
+    const auto text = [](char32_t c) { return QString::fromUcs4(&c, 1).toStdString(); };
+    const auto isDigit = [](char32_t c) {
+        return QChar::category(c) == QChar::Number_DecimalDigit;
+    };
+    int digits = 0;
+    for (char32_t c = 0; c <= QChar::LastValidCodePoint; ++c) {
+        if (!isDigit(c))
+            continue;
+        ++digits;
+        EXPECT_EQ(readOrNan(text(c) + text(c), cNotation), QChar::digitValue(c) * 11)
+            << "U+" << std::hex << static_cast<unsigned>(c);
+        for (char32_t next : {c - 1, c + 1}) {
+            if (!isDigit(next)) {
+                EXPECT_THROW(textToNumber(text(next), cNotation), RuntimeError)
+                    << "U+" << std::hex << static_cast<unsigned>(next);
+            }
+        }
+    }
+    EXPECT_EQ(digits, 660); // Unicode 14's
+    // Numbers that are no decimal digits: superscript, circled, Roman, fractions, CJK numerals.
+    for (const char* other : {"²", "①", "Ⅷ", "½", "〇", "一", "٢½", "𝟏²"})
+        EXPECT_THROW(textToNumber(other, cNotation), RuntimeError) << other;
 }
