@@ -105,28 +105,34 @@ void appendUtf8(std::string& out, char32_t c) {
     }
 }
 
+// The text with its full-width signs and marks (U+FF01 to U+FF5E: ＋ － ． ， ｅ...) in their
+// ASCII forms, as an East Asian input method types them; full-width digits stay, being a script
+// of their own.
+std::string withAsciiMarks(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    while (!text.empty()) {
+        const Character c = firstCharacter(text);
+        if (c.code >= 0xff01 && c.code <= 0xff5e && zeroOf(c.code) == 0)
+            out += static_cast<char>(c.code - 0xff01 + '!');
+        else
+            out.append(text.substr(0, c.length));
+        text.remove_prefix(c.length);
+    }
+    return out;
+}
+
 // Walks a text left to right, taking the marks it expects.
 struct Cursor {
     std::string_view rest;
     char32_t zero = 0;  // the digits' script, from the first digit on
     bool mixed = false; // a digit of another script came after it
 
-    bool takeExactly(std::string_view mark) {
+    bool take(std::string_view mark) {
         if (mark.empty() || !rest.starts_with(mark))
             return false;
         rest.remove_prefix(mark.size());
         return true;
-    }
-    // A mark of one ASCII character is taken in its full-width form too (U+FF01 to U+FF5E), as
-    // an East Asian input method types it.
-    bool take(std::string_view mark) {
-        if (takeExactly(mark))
-            return true;
-        if (mark.size() != 1 || mark[0] <= ' ' || mark[0] > '~')
-            return false;
-        std::string wide;
-        appendUtf8(wide, static_cast<char32_t>(mark[0]) - 0x21 + 0xff01);
-        return takeExactly(wide);
     }
     template <typename... Marks> bool takeAny(const Marks&... marks) {
         return (take(marks) || ...);
@@ -163,7 +169,10 @@ void takeSign(Cursor& cursor, const NumberNotation& notation, std::string& out) 
 // The text in the C locale's form: [-] digits [. digits] [e [-] digits], or nothing when the text
 // is not a number in the notation.
 std::optional<std::string> plainDecimal(std::string_view text, const NumberNotation& notation) {
-    Cursor cursor{trimWhiteSpace(text)};
+    // The full-width forms' lead byte; most texts have none.
+    const std::string folded =
+        text.find('\xef') == std::string_view::npos ? std::string{} : withAsciiMarks(text);
+    Cursor cursor{trimWhiteSpace(folded.empty() ? text : std::string_view{folded})};
     std::string plain;
     takeSign(cursor, notation, plain);
     std::size_t mantissaDigits = cursor.takeDigits(plain);
