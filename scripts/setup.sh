@@ -35,10 +35,10 @@ if ((${#missing[@]})); then
 fi
 
 # The tests start the program and the random walk in these locales: decimal commas, a decimal
-# point grouped by an apostrophe, a minus sign of its own; and US Letter countries of the metric
-# system, for the report's paper.
+# point grouped by an apostrophe, a minus sign of its own, Arabic-Indic digits; and US Letter
+# countries of the metric system, for the report's paper.
 [[ " $* " == *" tests "* ]] || exit 0
-test_locales=(de_DE en_US fr_FR de_CH sv_SE en_CA es_MX en_PH)
+test_locales=(de_DE en_US fr_FR de_CH sv_SE ar_EG en_CA es_MX en_PH)
 missing_locales=()
 for l in "${test_locales[@]}"; do
     locale -a 2>/dev/null | grep -qi "^$l\.utf-\?8$" || missing_locales+=("$l")

@@ -7,7 +7,7 @@ class QLocale;
 
 namespace runtime {
 
-// The marks the locale writes numbers with.
+// The marks and digits the locale writes numbers with, as its Qt programs show them.
 NumberNotation notationOf(const QLocale& locale);
 
 // The user's numeric locale as the desktop sets it (LC_ALL, then LC_NUMERIC, then LANG); the C

@@ -59,10 +59,14 @@ class ClipboardOwner {
 class LocaleProcessTest : public ::testing::Test {
   protected:
     // Starts the program in the locale and answers both greetings with Enter, up to its main
-    // window. Only the program's environment carries the locale.
+    // window. Only the program's environment carries the locale. These tests mean numbers alone:
+    // the words stay English (LANGUAGE=en, LC_MESSAGES=C), so that the captions, boxes and report
+    // line are the same in every locale.
     void startToMainWindow(const Locale& locale) {
         QProcessEnvironment environment = screen.environment();
         environment.remove("LC_ALL");
+        environment.insert("LANGUAGE", "en");
+        environment.insert("LC_MESSAGES", "C");
         const std::pair<const char*, std::optional<QByteArray>> settings[] = {
             {"LC_NUMERIC", locale.lcNumeric}, {"LANG", locale.lang}};
         for (const auto& [name, value] : settings) {
@@ -123,6 +127,10 @@ const LocaleRun runs[] = {
     {"NoLocaleSet", {{}, {}}, "1.5", "0.4572", "1.5 Feet Is Converted Into0.4572 Metres", "1,5"},
     // Numbers follow LC_NUMERIC where it differs from LANG.
     {"SwedishNumbersInEnglish", {"en_US.UTF-8", "sv_SE.UTF-8"}, "1,5", "0,4572", "1,5 Feet Is Converted Into0,4572 Metres", "1,5,0"},
+    // Typed on an Arabic keyboard's number row, shown in the same digits; two scripts refused.
+    {"Egyptian", {"ar_EG.UTF-8", {}}, "١٫٥", "٠٫٤٥٧٢", "١٫٥ Feet Is Converted Into٠٫٤٥٧٢ Metres", "1٫٥"},
+    // Typed by a Japanese input method in full width; the full-width comma groups.
+    {"FullWidth", {"C", {}}, "１．５", "0.4572", "１．５ Feet Is Converted Into0.4572 Metres", "１，５"},
 };
 // clang-format on
 

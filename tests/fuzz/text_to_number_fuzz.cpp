@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // In every notation, any text either reads as a finite number or raises the runtime error; only a
-// decimal in that notation with white space around it reads at all, and it reads as the same
+// decimal in that notation with white space around it reads at all, in the digits of one script
+// (Qt's character table says which characters are decimal digits), and it reads as the same
 // number as its C-locale spelling.
 
 #include "notations.h"
 #include "runtime/runtime_error.h"
 
+#include <QChar>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -51,6 +53,10 @@ std::vector<Character> characters(std::string_view t) {
         } else if ((b(0) & 0xf0) == 0xe0 && follows(2)) {
             code = char32_t(b(0) & 0x0f) << 12 | char32_t(b(1) & 0x3f) << 6 | (b(2) & 0x3f);
             length = code >= 0x800 ? 3 : 1;
+        } else if ((b(0) & 0xf8) == 0xf0 && follows(3)) {
+            code = char32_t(b(0) & 0x07) << 18 | char32_t(b(1) & 0x3f) << 12 |
+                   char32_t(b(2) & 0x3f) << 6 | (b(3) & 0x3f);
+            length = code >= 0x10000 && code <= 0x10ffff ? 4 : 1;
         }
         out.push_back({length == 1 && b(0) >= 0x80 ? char32_t{0xfffd} : code, i, length});
         i += out.back().length;
@@ -70,31 +76,51 @@ std::string_view trimmed(std::string_view t) {
     return t.substr(cs[first].at, cs[last - 1].at + cs[last - 1].length - cs[first].at);
 }
 
-// The accepted form, spelled out again: white space, [sign] digits [point digits] [e [sign]
-// digits], white space, with a digit somewhere in the mantissa. A sign is +, -, U+2212 or the
-// notation's minus; a point the notation's decimal separator, or "." where it does not group.
-// Gives the number's C-locale spelling, or nothing.
+std::u32string codePoints(std::string_view t) {
+    std::u32string out;
+    for (const Character& c : characters(t))
+        out += c.code;
+    return out;
+}
+
+// The accepted form, spelled out again: white space, [sign] digits [point digits] [exponential
+// [sign] digits], white space, with a digit somewhere in the mantissa, all digits of one run of
+// ten. A sign is +, -, U+2212 or the notation's; a point the notation's decimal separator, or "."
+// where it does not group; an exponential e, E or the notation's. Full-width forms of ASCII
+// (U+FF01 to U+FF5E) count as ASCII, but for the digits. Gives the number's C-locale spelling,
+// or nothing.
 std::optional<std::string> decimalIn(std::string_view all, const runtime::NumberNotation& n) {
-    std::string_view t = trimmed(all);
+    std::u32string t;
+    for (char32_t c : codePoints(trimmed(all)))
+        t += c >= 0xff01 && c <= 0xff5e && (c < 0xff10 || c > 0xff19) ? c - 0xfee0 : c;
+    std::size_t at = 0;
     std::string c;
     auto skip = [&](std::string_view mark) {
-        if (mark.empty() || t.substr(0, mark.size()) != mark)
+        const std::u32string m = codePoints(mark);
+        if (m.empty() || t.compare(at, m.size(), m) != 0)
             return false;
-        t.remove_prefix(mark.size());
+        at += m.size();
         return true;
     };
     auto sign = [&] {
         if (skip(n.minusSign) || skip("-") || skip("\u2212"))
             c += '-';
-        else
+        else if (!skip(n.plusSign))
             skip("+");
     };
+    char32_t zero = 0;
+    bool mixed = false;
     auto digits = [&] {
         std::size_t k = 0;
-        while (k < t.size() && t[k] >= '0' && t[k] <= '9')
-            ++k;
-        c += t.substr(0, k);
-        t.remove_prefix(k);
+        for (; at < t.size() && QChar::category(t[at]) == QChar::Number_DecimalDigit; ++at, ++k) {
+            const int value = QChar::digitValue(t[at]);
+            if (zero != 0 && t[at] - value != zero) {
+                mixed = true;
+                break;
+            }
+            zero = t[at] - value;
+            c += static_cast<char>('0' + value);
+        }
         return k;
     };
     sign();
@@ -105,13 +131,13 @@ std::optional<std::string> decimalIn(std::string_view all, const runtime::Number
     }
     if (mantissa == 0)
         return std::nullopt;
-    if (skip("e") || skip("E")) {
+    if (skip(n.exponential) || skip("e") || skip("E")) {
         c += 'e';
         sign();
         if (digits() == 0)
             return std::nullopt;
     }
-    if (!t.empty())
+    if (at != t.size() || mixed)
         return std::nullopt;
     return c;
 }

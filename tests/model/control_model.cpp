@@ -3,11 +3,14 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <locale.h>
+#include <stdexcept>
 
 namespace model {
 namespace {
@@ -60,23 +63,69 @@ void defaultEmpty(std::string& text) {
 
 } // namespace
 
+namespace {
+
+QString escaped(const std::string& mark) {
+    return QRegularExpression::escape(QString::fromStdString(mark));
+}
+
+// Full-width signs and marks (U+FF01 to U+FF5E) as ASCII; full-width digits stay.
+QString asciiMarks(const QString& text) {
+    QString out;
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        const bool digit = u >= 0xff10 && u <= 0xff19;
+        out += u >= 0xff01 && u <= 0xff5e && !digit ? QChar(u - 0xfee0) : c;
+    }
+    return out;
+}
+
+} // namespace
+
 std::optional<double> readNumber(const std::string& text, const Notation& notation) {
-    const QString sign = "(" + QRegularExpression::escape(QString::fromStdString(notation.minus)) +
-                         "|-|\u2212|\\+)?";
-    QString point = QRegularExpression::escape(QString::fromStdString(notation.decimal));
+    const QString sign =
+        "(" + escaped(notation.minus) + "|-|\u2212|" + escaped(notation.plus) + "|\\+)?";
+    QString point = escaped(notation.decimal);
     if (notation.group != ".")
         point += "|\\.";
-    const QRegularExpression form("^" + sign + "([0-9]*)(?:(?:" + point + ")([0-9]*))?(?:[eE]" +
-                                  sign + "([0-9]+))?$");
-    const QRegularExpressionMatch m = form.match(QString::fromStdString(text).trimmed());
+    QString digit = "[";
+    for (char32_t zero : digitZeros)
+        digit += QString::fromUcs4(&zero, 1) + "-" + QString(QChar(char16_t(zero + 9)));
+    digit += "]";
+    const QRegularExpression form("^" + sign + "(" + digit + "*)(?:(?:" + point + ")(" + digit +
+                                  "*))?(?:(?:[eE]|" + escaped(notation.exponential) + ")" + sign +
+                                  "(" + digit + "+))?$");
+    const QRegularExpressionMatch m =
+        form.match(asciiMarks(QString::fromStdString(text)).trimmed());
     if (!m.hasMatch() || m.captured(2).size() + m.captured(3).size() == 0)
         return std::nullopt;
     auto minus = [&](int group) {
-        return m.captured(group).isEmpty() || m.captured(group) == "+" ? "" : "-";
+        const QString s = m.captured(group);
+        return s.isEmpty() || s == "+" || s == QString::fromStdString(notation.plus) ? "" : "-";
     };
-    std::string s = minus(1) + m.captured(2).toStdString() + "." + m.captured(3).toStdString();
-    if (m.capturedLength(5) > 0)
-        s += "e" + std::string(minus(4)) + m.captured(5).toStdString();
+    // The digits in ASCII, all of one script.
+    std::optional<char32_t> script;
+    auto ascii = [&](int group) {
+        std::string out;
+        for (QChar c : m.captured(group)) {
+            const char32_t* zero =
+                std::find_if(std::begin(digitZeros), std::end(digitZeros),
+                             [&](char32_t z) { return c.unicode() >= z && c.unicode() <= z + 9; });
+            if (script && *script != *zero)
+                throw std::invalid_argument("two scripts");
+            script = *zero;
+            out += static_cast<char>('0' + (c.unicode() - *zero));
+        }
+        return out;
+    };
+    std::string s;
+    try {
+        s = minus(1) + ascii(2) + "." + ascii(3);
+        if (m.capturedLength(5) > 0)
+            s += "e" + std::string(minus(4)) + ascii(5);
+    } catch (const std::invalid_argument&) {
+        return std::nullopt;
+    }
     const double value = strtod_l(s.c_str(), nullptr, cLocale());
     if (std::isfinite(value))
         return value;
@@ -88,22 +137,33 @@ std::optional<double> readNumber(const std::string& text, const Notation& notati
 }
 
 std::string writeNumber(double value, const Notation& notation) {
-    if (value == 0)
-        return "0";
     const locale_t previous = uselocale(cLocale());
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.15G", value);
+    std::snprintf(buffer, sizeof buffer, "%.15G", value == 0 ? 0.0 : value);
     uselocale(previous);
-    std::string text = buffer;
-    if (const std::size_t point = text.find('.'); point != std::string::npos)
-        text.replace(point, 1, notation.decimal);
+    std::string text;
+    for (const char* c = buffer; *c; ++c) {
+        if (*c >= '0' && *c <= '9') {
+            const char32_t digit = notation.zero + static_cast<char32_t>(*c - '0');
+            text += QString::fromUcs4(&digit, 1).toStdString();
+        } else {
+            text += *c == '.'   ? notation.decimal
+                    : *c == 'E' ? notation.exponential
+                    : *c == '-' ? notation.minus
+                    : *c == '+' ? notation.plus
+                                : std::string(1, *c);
+        }
+    }
     return text;
 }
 
 Notation desktopNotation() {
     const QLocale desktop = QLocale::system();
-    return {desktop.decimalPoint().toStdString(), desktop.groupSeparator().toStdString(),
-            desktop.negativeSign().toStdString()};
+    const QList<uint> zero = desktop.zeroDigit().toUcs4();
+    // Qt's C locale writes a small e; "%.15G" a capital.
+    return {desktop.decimalPoint().toStdString(),          desktop.groupSeparator().toStdString(),
+            desktop.negativeSign().toStdString(),          desktop.positiveSign().toStdString(),
+            desktop.exponential().toUpper().toStdString(), zero.value(0, '0')};
 }
 
 ControlModel::ControlModel(Notation notation)

@@ -37,20 +37,26 @@ struct Outcome {
     bool programEnded = false;
 };
 
-// The marks a locale writes numbers with; the C locale's unless told.
+// The marks and digits a locale writes numbers with; the C locale's unless told.
 struct Notation {
-    std::string decimal = ".", group = ",", minus = "-";
+    std::string decimal = ".", group = ",", minus = "-", plus = "+", exponential = "E";
+    char32_t zero = U'0';
 };
 // The desktop's numeric locale, as Qt finds it.
 Notation desktopNotation();
 
-// Text to number: optional white space (Unicode's) around [sign] digits [point digits] [(e|E)
-// [sign] digits] with at least one digit before or after the point, finite as a double; nothing
-// otherwise. A sign is +, -, U+2212 or the locale's minus; a point is the locale's decimal
-// separator, or "." unless the locale groups digits with it.
+// The scripts whose digits the model reads, by their zero: ASCII, Arabic-Indic, Extended
+// Arabic-Indic, Devanagari, Bengali, Thai and full-width. The walk types no others.
+inline constexpr char32_t digitZeros[] = {0x30, 0x660, 0x6f0, 0x966, 0x9e6, 0xe50, 0xff10};
+
+// Text to number: optional white space (Unicode's) around [sign] digits [point digits]
+// [exponential [sign] digits] with at least one digit before or after the point, all digits of
+// one script, finite as a double; nothing otherwise. A sign is +, -, U+2212 or the locale's; a
+// point is the locale's decimal separator, or "." unless the locale groups digits with it; an
+// exponential e, E or the locale's. Full-width signs and marks count as their ASCII forms.
 std::optional<double> readNumber(const std::string& text, const Notation& notation = {});
-// Number to text: "%.15G" in the C locale with the locale's decimal separator, negative zero as
-// "0".
+// Number to text: "%.15G" in the C locale in the locale's digits, decimal separator, signs and
+// exponential, negative zero as zero.
 std::string writeNumber(double value, const Notation& notation = {});
 
 // The mode buttons in the order Tab visits them: the tab indexes 11, 12, 13, 14, 15, 16 are

@@ -21,8 +21,12 @@ const Reading readings[] = {
     {"212", 212},       {" -1.5e3 ", -1500}, {"+.5", 0.5},   {"5.", 5},       {"\t7\t", 7},
     {"1e-400", 0},      {"abc", {}},         {"", {}},       {" ", {}},       {".", {}},
     {"1e", {}},         {"1.2.3", {}},       {"1 2", {}},    {"0x10", {}},    {"inf", {}},
-    {"nan", {}},        {"1e400", {}},       {"1,5", {}},    {"１２", {}},     {"--1", {}},
+    {"nan", {}},        {"1e400", {}},       {"1,5", {}},    {"１２", 12},     {"--1", {}},
     {"1.79769313486232E+308", 1.7976931348623157e308}, {"1.79769313486233E+308", {}},
+    // One script's digits, the exponent's too; full-width signs and marks.
+    {"١٢", 12},         {"۱۲", 12},          {"१२", 12},     {"১২", 12},      {"๑๒", 12},
+    {"１２．５", 12.5},  {"－１ｅ３", -1000},  {"1٢", {}},     {"١2", {}},      {"١e3", {}},
+    {"１2", {}},        {"١۲", {}},          {"１，２", {}},
 };
 // clang-format on
 
@@ -111,6 +115,15 @@ TEST(ControlModel, ReadsAndWritesInTheLocalesNotation) {
     for (const auto& [notation, r] : readings)
         EXPECT_EQ(model::readNumber(r.text, notation), r.value) << '"' << r.text << '"';
     EXPECT_EQ(model::writeNumber(-160.0 / 9, german), "-17,7777777777778");
+    // Egypt's: Arabic-Indic digits, the Arabic decimal separator, signs after an Arabic letter
+    // mark, اس for the exponent.
+    const model::Notation egyptian{"\u066b", "\u066c", "\u061c-", "\u061c+", "اس", U'\u0660'};
+    EXPECT_EQ(model::readNumber("١٫٥", egyptian), 1.5);
+    EXPECT_EQ(model::readNumber("\u061c-١اس\u061c+٢", egyptian), -100);
+    EXPECT_EQ(model::readNumber("1٫٥", egyptian), std::nullopt);
+    EXPECT_EQ(model::writeNumber(-160.0 / 9, egyptian), "\u061c-١٧٫٧٧٧٧٧٧٧٧٧٧٧٧٨");
+    EXPECT_EQ(model::writeNumber(3.048e19, egyptian), "٣٫٠٤٨اس\u061c+١٩");
+    EXPECT_EQ(model::writeNumber(-0.0, egyptian), "٠");
     EXPECT_EQ(model::writeNumber(3.048e19, german), "3,048E+19");
 
     ControlModel m(german);

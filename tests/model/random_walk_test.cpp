@@ -233,13 +233,21 @@ class Generator {
         static const char* const signs[] = {"", "", "", "-", "+", "--", "+-", "\u2212"};
         std::string s = pick(signs) + digits(6);
         if (oneIn(2)) {
-            static const char* const points[] = {".", ".", ",", ",", "..", ",,", ".,"};
+            static const char* const points[] = {".",  ".",  ",",      ",",
+                                                 "..", ",,", "\u066b", "\u066c"};
             s += pick(points) + digits(5);
         }
         if (oneIn(4)) {
-            static const char* const marks[] = {"e", "E", "e+", "E-", "e-", "d", "e\u2212"};
+            static const char* const marks[] = {"e", "E",       "e+", "E-",       "e-",
+                                                "d", "e\u2212", "اس", "اس\u061c-"};
             s += pick(marks) + digits(oneIn(20) ? 4 : 3);
         }
+        // Digits of another script now and then, as an Arabic keyboard or a Japanese input method
+        // types them, sometimes with full-width marks; rarely one digit of a second script.
+        if (oneIn(5))
+            s = inScript(s, below(std::size(model::digitZeros)), oneIn(8));
+        if (oneIn(12))
+            s = withFullWidthMarks(s);
         if (oneIn(6))
             s = blanks() + s + blanks();
         if (oneIn(15)) {
@@ -283,6 +291,33 @@ class Generator {
     }
 
   private:
+    // The ASCII digits in the script of model::digitZeros[script]; with `mixed`, one of them in
+    // the next script instead.
+    std::string inScript(const std::string& ascii, std::size_t script, bool mixed) {
+        QList<uint> text = QString::fromStdString(ascii).toUcs4();
+        std::vector<qsizetype> digitsAt;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] >= '0' && text[i] <= '9') {
+                digitsAt.push_back(i);
+                text[i] += model::digitZeros[script] - '0';
+            }
+        }
+        if (mixed && !digitsAt.empty()) {
+            const qsizetype at = digitsAt[below(static_cast<unsigned>(digitsAt.size()))];
+            const std::size_t other = (script + 1) % std::size(model::digitZeros);
+            text[at] += model::digitZeros[other] - model::digitZeros[script];
+        }
+        return QString::fromUcs4(reinterpret_cast<const char32_t*>(text.data()), text.size())
+            .toStdString();
+    }
+    // Signs, points and exponents as a full-width input mode types them.
+    static std::string withFullWidthMarks(const std::string& ascii) {
+        QString text = QString::fromStdString(ascii);
+        for (QChar& c : text)
+            if (QStringView(u"+-.,eE").contains(c))
+                c = QChar(c.unicode() + 0xfee0);
+        return text.toStdString();
+    }
     // What a paste may carry around a number: blanks, tabs, line breaks, no-break and thin
     // spaces.
     std::string blanks() {
@@ -301,7 +336,7 @@ class Generator {
         "NaN", "1e308", "-1e308", "1.7976931348623157e308", "1.8e308", "1.79769313486232E+308",
         "-1.79769313486233e308", "4.9e-324", "1e-320", "2.2250738585072014e-308", "-0", "0.0",
         "-0.0", "1e-400", "1e400", ".5", "5.", "-.5", "+.5e-3", ".", "-", "+", "e5", "1e", "1e+",
-        "1.2.3", "1 2", "12abc", "١٢", "１２", "²", "é", "€100", "°F", "温度", "😀", "Ωmega",
+        "1.2.3", "1 2", "12abc", "١٢", "１２", "١٫٥", "۱۲", "१२", "1٢", "１，５", "²", "é", "€100", "°F", "温度", "😀", "Ωmega",
         "\u00a012", "9999999999999999", "0.1", "32", "212", "-40", "1000", "35.7142857142857", "35.714285714285715", "35.71428571428571",
         "1609.344", "3.14159265358979"};
     // clang-format on

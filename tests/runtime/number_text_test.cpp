@@ -3,7 +3,9 @@
 #include "runtime/number_text.h"
 #include "runtime/runtime_error.h"
 
+#include <QChar>
 #include <QLocale>
+#include <QString>
 #include <clocale>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -34,13 +36,21 @@ const Reading readings[] = {
     {"-0", 0},            {"00012", 12},       {"1e-400", 0},      {"1.7976931348623157e308", 1.7976931348623157e308},
     // The written text of the largest double, a hair past it, reads back as it.
     {"1.79769313486232E+308", 1.7976931348623157e308}, {"-1.79769313486232e308", -1.7976931348623157e308},
+    // Digits of any one script: full-width as a Japanese input method types them, with its sign
+    // and marks; Arabic-Indic, Devanagari, Thai; the exponent's digits in the same script.
+    {"１０", 10},         {"１０．５", 10.5},    {"－５", -5},        {"＋７", 7},
+    {"１ｅ３", 1000},     {"１Ｅ－２", 0.01},    {"١٠", 10},          {"١.٥", 1.5},
+    {"١e٣", 1000},        {"१०", 10},           {"๑๒", 12},          {"٣", 3},
+    {"１２", 12},         {"-۱۵", -15},
 };
 // clang-format on
 
 // clang-format off
 const char* const refusals[] = {
     "",   "   ", "abc", "12a", "1,000", "3,5", "0x1A", "inf", "-inf", "nan",  "1e999",
-    "-1e999", "1.79769313486233E+308", ".", "+", "-", "e5", "1e", "1e+", "1.2.3", "1 2", "--1", "٣", "１２",
+    "-1e999", "1.79769313486233E+308", ".", "+", "-", "e5", "1e", "1e+", "1.2.3", "1 2", "--1",
+    // Two scripts in one number, the exponent's included; a full-width comma groups here.
+    "1٠", "١0", "１0", "1e٣", "١e3", "١۰", "１，０００", "１２ａ", "－－１", "１．２．３",
 };
 // clang-format on
 
@@ -127,10 +137,11 @@ const std::vector<Reading> everywhereReadings = {
     {"212", 212},          {"+7", 7},           {"-40", -40},          {"1e3", 1000},
     {"12\n", 12},          {"\t12", 12},        {"\u00a012", 12},      {"12\u2009", 12},
     {"\u221240", -40},     {"\r\n 7 \u202f", 7}, {"\u3000-3\u2028", -3}, {"\u2212" "0", 0},
+    {"\u0663", 3},        {"\uff11\uff12", 12},  {"\u0967\u0966", 10},   {"\uff0d\uff11", -1},
 };
 const std::vector<std::string> everywhereRefusals = {
     "", "\n", "\u00a0", "abc", "12a", "1 2", "1\u00a02", "\u200b12", "0x1A", "inf", "nan", "1e999",
-    "\u0663", "\uff11\uff12", "--1", "\u2212-1", "-\u22121", "e5", "1e", "+", "\u2212",
+    "1\u0660", "\u06610", "\u0967" "0", "--1", "\u2212-1", "-\u22121", "e5", "1e", "+", "\u2212",
 };
 
 const LocaleCases localeCases[] = {
@@ -149,8 +160,8 @@ const LocaleCases localeCases[] = {
      {{0.4572, "0.4572"}, {1500, "1500"}, {1234567.5, "1234567.5"}}},
     // The point groups digits here, so it is no decimal separator.
     {"de_DE",
-     {{"1,5", 1.5}, {",5", 0.5}, {"5,", 5}, {"-1,5e3", -1500}, {"1500", 1500}},
-     {"1.500", "1.5", "1.500,5", "1,5,0", "1,,5", "1,5.0", ".5"},
+     {{"1,5", 1.5}, {",5", 0.5}, {"5,", 5}, {"-1,5e3", -1500}, {"1500", 1500}, {"１，５", 1.5}},
+     {"1.500", "1.5", "1.500,5", "1,5,0", "1,,5", "1,5.0", ".5", "１．５００"},
      {{0.4572, "0,4572"}, {-160.0 / 9, "-17,7777777777778"}, {3.048e19, "3,048E+19"}, {1e-5, "1E-05"},
       {1234567.5, "1234567,5"}, {1.008, "1,008"}}},
     // Grouping is a narrow no-break space; the point is free to be a decimal separator.
@@ -165,9 +176,41 @@ const LocaleCases localeCases[] = {
      {{0.4572, "0.4572"}, {1234567.5, "1234567.5"}}},
     // The minus sign is U+2212; grouping is a no-break space.
     {"sv_SE",
-     {{"1,5", 1.5}, {"1.5", 1.5}, {"\u22121,5", -1.5}, {"-1,5", -1.5}, {"1e\u22122", 0.01}},
+     {{"1,5", 1.5}, {"1.5", 1.5}, {"\u22121,5", -1.5}, {"-1,5", -1.5}, {"1e\u22122", 0.01}, {"1×10^3", 1000}},
      {"1\u00a0500", "1 500", "1,5,0", "\u2212\u22121", "1,5.0"},
-     {{0.4572, "0,4572"}, {-160.0 / 9, "-17,7777777777778"}, {3.048e19, "3,048E+19"}}},
+     {{0.4572, "0,4572"}, {-160.0 / 9, "\u221217,7777777777778"}, {3.048e19, "3,048×10^+19"}}},
+    // Arabic-Indic digits, the Arabic decimal separator ٫ (the point is free too; ٬ groups), a
+    // minus and plus after an Arabic letter mark, and اس for the exponent.
+    {"ar_EG",
+     {{"١٠", 10}, {"١٫٥", 1.5}, {"1٫5", 1.5}, {"١.٥", 1.5}, {"-١٫٥", -1.5}, {"\u061c-١٫٥", -1.5},
+      {"١اس٣", 1000}, {"١اس\u061c-٢", 0.01}, {"١٫٥e٣", 1500}, {"１０．５", 10.5}, {"\u061c－١", -1}},
+     {"١٬٠٠٠", "1٫٠", "١٫5", "١اس3", "1,5", "١٫٥٫٠", "\u061c-\u061c-١"},
+     {{0.4572, "٠٫٤٥٧٢"}, {-160.0 / 9, "\u061c-١٧٫٧٧٧٧٧٧٧٧٧٧٧٧٨"}, {3.048e19, "٣٫٠٤٨اس\u061c+١٩"},
+      {1e-5, "١اس\u061c-٠٥"}, {1234567.5, "١٢٣٤٥٦٧٫٥"}, {100, "١٠٠"}, {-0.0, "٠"}}},
+    // Extended Arabic-Indic digits, a minus after a left-to-right mark, ×۱۰^ for the exponent.
+    {"fa_IR",
+     {{"۱۰", 10}, {"۱٫۵", 1.5}, {"\u2212۱٫۵", -1.5}, {"۱×۱۰^۳", 1000}, {"١٠", 10}},
+     {"۱٠", "۱٬۵۰۰", "1۰"},
+     {{0.4572, "۰٫۴۵۷۲"}, {-1.5, "\u200e\u2212۱٫۵"}, {3.048e19, "۳٫۰۴۸×۱۰^\u200e+۱۹"}}},
+    // Bengali digits with a decimal point.
+    {"bn_BD",
+     {{"১০", 10}, {"১.৫", 1.5}, {"১.৫E৩", 1500}},
+     {"১,৫০০", "১0"},
+     {{0.4572, "০.৪৫৭২"}, {3.048e19, "৩.০৪৮E+১৯"}, {-2.5, "-২.৫"}}},
+    // Hindi and Thai desktops write Latin digits, and read their own script's as well.
+    {"hi_IN",
+     {{"१०", 10}, {"१.५", 1.5}, {"10", 10}},
+     {"1०", "१,५००"},
+     {{0.4572, "0.4572"}, {3.048e19, "3.048E+19"}}},
+    {"th_TH",
+     {{"๑๐", 10}, {"๑.๕", 1.5}},
+     {"๑0", "๑,๕๐๐"},
+     {{0.4572, "0.4572"}}},
+    // A decimal point: the full-width one is one too, the full-width comma groups.
+    {"ja_JP",
+     {{"１０", 10}, {"１０．５", 10.5}, {"１０.５", 10.5}, {"－１．５", -1.5}},
+     {"１，０００", "1０", "１０，５"},
+     {{0.4572, "0.4572"}}},
 };
 // clang-format on
 
@@ -221,4 +264,32 @@ TEST(NumberText, WrittenResultsReadBackToTheSameTextInEveryLocale) {
             EXPECT_NEAR(back, value, std::abs(value) * 1e-14) << l.locale << ": " << text;
         }
     }
+}
+
+// Qt's character table is the independent word on which characters are decimal digits: each of
+// them reads, twice over, as its value eleven times; a character just before or after a run of
+// ten that is no digit itself is refused.
+TEST(NumberText, ReadsEveryDecimalDigitOfUnicodeAndNothingElse) {
+    const auto text = [](char32_t c) { return QString::fromUcs4(&c, 1).toStdString(); };
+    const auto isDigit = [](char32_t c) {
+        return QChar::category(c) == QChar::Number_DecimalDigit;
+    };
+    int digits = 0;
+    for (char32_t c = 0; c <= QChar::LastValidCodePoint; ++c) {
+        if (!isDigit(c))
+            continue;
+        ++digits;
+        EXPECT_EQ(readOrNan(text(c) + text(c), cNotation), QChar::digitValue(c) * 11)
+            << "U+" << std::hex << static_cast<unsigned>(c);
+        for (char32_t next : {c - 1, c + 1}) {
+            if (!isDigit(next)) {
+                EXPECT_THROW(textToNumber(text(next), cNotation), RuntimeError)
+                    << "U+" << std::hex << static_cast<unsigned>(next);
+            }
+        }
+    }
+    EXPECT_EQ(digits, 660); // Unicode 14's
+    // Numbers that are no decimal digits: superscript, circled, Roman, fractions, CJK numerals.
+    for (const char* other : {"²", "①", "Ⅷ", "½", "〇", "一", "٢½", "𝟏²"})
+        EXPECT_THROW(textToNumber(other, cNotation), RuntimeError) << other;
 }
