@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -427,6 +428,49 @@ TEST_F(ConverterWindow, EnterAndEscapeInEachBoxConvertNothingAndChangeNothing) {
     EXPECT_TRUE(boxes.seen().empty());
     EXPECT_TRUE(recordingPrinter.documents.empty());
     EXPECT_TRUE(exits.statuses.empty());
+}
+
+// A key held down repeats: the focused button is pressed once, as the key goes down, however long
+// it is held. Each repeat comes as X delivers it, a release and a press marked as repeats.
+TEST_F(ConverterWindow, AHeldEnterPressesTheFocusedButtonOnce) {
+    activate();
+    selectMode(4);
+    typeInto("Text1", "10");
+    struct Held {
+        const char* button;
+        bool prints;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    for (const Held& held : {Held{"Command1", false, Qt::Key_Return, Qt::NoModifier},
+                             Held{"Command1", false, Qt::Key_Enter, Qt::KeypadModifier},
+                             Held{"Command4", true, Qt::Key_Return, Qt::NoModifier},
+                             Held{"Command4", true, Qt::Key_Enter, Qt::KeypadModifier}}) {
+        SCOPED_TRACE(std::string(held.button) + " " +
+                     QKeySequence(held.key).toString().toStdString());
+        auto& button = form->control<QPushButton>(held.button);
+        button.setFocus();
+        int presses = 0;
+        const auto counting =
+            QObject::connect(&button, &QAbstractButton::clicked, [&] { ++presses; });
+        const std::size_t printed = recordingPrinter.documents.size();
+        auto send = [&](QEvent::Type type, bool repeat) {
+            QKeyEvent key(type, held.key, held.modifiers, QString(), repeat);
+            QApplication::sendEvent(&button, &key);
+        };
+        send(QEvent::KeyPress, false);
+        for (int repeat = 0; repeat < 5; ++repeat) {
+            send(QEvent::KeyRelease, true);
+            send(QEvent::KeyPress, true);
+        }
+        send(QEvent::KeyRelease, false);
+        QCoreApplication::processEvents();
+        QObject::disconnect(counting);
+        EXPECT_EQ(presses, 1);
+        EXPECT_EQ(recordingPrinter.documents.size() - printed, held.prints ? 1u : 0u);
+    }
+    EXPECT_EQ(form->Text3.text(), "3.048");
+    EXPECT_TRUE(boxes.seen().empty());
 }
 
 TEST_F(ConverterWindow, TextBoxesHoldTextsOfAnyLength) {
