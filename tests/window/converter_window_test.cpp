@@ -431,7 +431,8 @@ TEST_F(ConverterWindow, EnterAndEscapeInEachBoxConvertNothingAndChangeNothing) {
 }
 
 // A key held down repeats: the focused button is pressed once, as the key goes down, however long
-// it is held. Each repeat comes as X delivers it, a release and a press marked as repeats.
+// it is held. X tells each repeat as a release and a press at one moment, which Qt marks as
+// repeats when it reads both together, and on a busy machine may leave unmarked.
 TEST_F(ConverterWindow, AHeldEnterPressesTheFocusedButtonOnce) {
     activate();
     selectMode(4);
@@ -441,13 +442,18 @@ TEST_F(ConverterWindow, AHeldEnterPressesTheFocusedButtonOnce) {
         bool prints;
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
+        bool repeatsMarked;
     };
-    for (const Held& held : {Held{"Command1", false, Qt::Key_Return, Qt::NoModifier},
-                             Held{"Command1", false, Qt::Key_Enter, Qt::KeypadModifier},
-                             Held{"Command4", true, Qt::Key_Return, Qt::NoModifier},
-                             Held{"Command4", true, Qt::Key_Enter, Qt::KeypadModifier}}) {
+    // Each button held twice with one key, so that a key let go presses again when next pressed.
+    const Held rows[] = {{"Command1", false, Qt::Key_Return, Qt::NoModifier, true},
+                         {"Command1", false, Qt::Key_Return, Qt::NoModifier, false},
+                         {"Command4", true, Qt::Key_Enter, Qt::KeypadModifier, false},
+                         {"Command4", true, Qt::Key_Enter, Qt::KeypadModifier, true}};
+    quint64 now = 1000; // milliseconds, as X counts them
+    for (const Held& held : rows) {
         SCOPED_TRACE(std::string(held.button) + " " +
-                     QKeySequence(held.key).toString().toStdString());
+                     QKeySequence(held.key).toString().toStdString() +
+                     (held.repeatsMarked ? ", repeats marked" : ", repeats unmarked"));
         auto& button = form->control<QPushButton>(held.button);
         button.setFocus();
         int presses = 0;
@@ -456,14 +462,17 @@ TEST_F(ConverterWindow, AHeldEnterPressesTheFocusedButtonOnce) {
         const std::size_t printed = recordingPrinter.documents.size();
         auto send = [&](QEvent::Type type, bool repeat) {
             QKeyEvent key(type, held.key, held.modifiers, QString(), repeat);
+            key.setTimestamp(now);
             QApplication::sendEvent(&button, &key);
         };
         send(QEvent::KeyPress, false);
-        for (int repeat = 0; repeat < 5; ++repeat) {
-            send(QEvent::KeyRelease, true);
-            send(QEvent::KeyPress, true);
+        now += 660; // the delay before a held key repeats
+        for (int repeat = 0; repeat < 5; ++repeat, now += 40) {
+            send(QEvent::KeyRelease, held.repeatsMarked);
+            send(QEvent::KeyPress, held.repeatsMarked);
         }
         send(QEvent::KeyRelease, false);
+        now += 1000;
         QCoreApplication::processEvents();
         QObject::disconnect(counting);
         EXPECT_EQ(presses, 1);
