@@ -271,14 +271,16 @@ TEST_F(ScreenReaderTest, EveryTextBoxTellsOneAttributeRunOverItsWholeText) {
 }
 
 // A magnifier and Orca's flat review show a character where it is drawn. Fusion, the style of a
-// desktop that names none, draws a text box's frame 1 pixel wide, and the box keeps its text
-// 2 pixels inside the frame; glyphs stand at fractions of a pixel, and the box moves its text on by
-// as much as a glyph may reach left of its place, so each place is good to 2 pixels. A box takes
-// the direction of its text, and digits read left to right: in a window mirrored right to left
-// the box stands mirrored, but the number in it still starts at its left edge.
+// desktop that names none and the one asked for here, draws a text box's frame 1 pixel wide, and
+// the box keeps its text 2 pixels inside the frame; glyphs stand at fractions of a pixel, and the
+// box moves its text on by as much as a glyph may reach left of its place, so each place is good to
+// 2 pixels. A box takes the direction of its text, and digits read left to right: in a window
+// mirrored right to left the box stands mirrored, but the number in it still starts at its left
+// edge.
 struct Direction {
     const char* name;
     QStringList arguments;
+    bool rightToLeft;
 };
 
 void PrintTo(const Direction& direction, std::ostream* os) {
@@ -294,6 +296,9 @@ TEST_P(CharacterPlaces, AreWhereTheBoxDrawsItsText) {
     text1.setText(typed);
     ASSERT_EQ(waitToRead(typed, [&] { return text1.text(); }), typed);
     const Extents box = text1.extents();
+    // The value box stands at the window's left, or mirrored at its right.
+    const Extents client = window.extents();
+    EXPECT_EQ(box.x > client.x + client.width / 2, GetParam().rightToLeft);
     constexpr int frameAndMargin = 1 + 2;
     constexpr int fraction = 2;
 
@@ -322,7 +327,8 @@ TEST_P(CharacterPlaces, AreWhereTheBoxDrawsItsText) {
     EXPECT_EQ(all.right(), characters.back().right());
 }
 
-const Direction directions[] = {{"LeftToRight", {}}, {"RightToLeft", {"-reverse"}}};
+const Direction directions[] = {{"LeftToRight", {"-style", "Fusion"}, false},
+                                {"RightToLeft", {"-style", "Fusion", "-reverse"}, true}};
 
 INSTANTIATE_TEST_SUITE_P(BothDirections, CharacterPlaces, ::testing::ValuesIn(directions),
                          [](const auto& info) { return std::string(info.param.name); });
