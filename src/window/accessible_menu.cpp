@@ -32,7 +32,8 @@ QString accessKeyOf(const QString& caption) {
     return {};
 }
 
-// A key as GTK writes an accelerator ("<Control>p"), the only form Orca reads.
+// A key as GTK writes an accelerator ("<Control>p"), the form Orca reads through GTK's own parser
+// (which takes "<Ctrl>p" too, but not Qt's "Ctrl+P").
 QString gtkAccelerator(const QKeySequence& keys) {
     if (keys.isEmpty())
         return {};

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -39,6 +41,11 @@ class KeyboardConventions final : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyRelease) {
+            const auto& key = static_cast<const QKeyEvent&>(*event);
+            lastRelease_ = {key.key(), key.timestamp()};
+            return false;
+        }
         if (event->type() != QEvent::KeyPress)
             return false;
         const auto& key = static_cast<const QKeyEvent&>(*event);
@@ -62,13 +69,22 @@ class KeyboardConventions final : public QObject {
         return true;
     }
 
-    static bool press(QPushButton& button, const QKeyEvent& key) {
+    // A held key presses the button once. X tells each repeat as a release and a press at the
+    // same moment, and Qt marks them repeats only if it has read both when it takes the release;
+    // on a busy machine it may not have, so a press at the moment of the last release is a repeat.
+    // Keys made up by a program may carry no moment (0), and are taken as they come.
+    bool press(QPushButton& button, const QKeyEvent& key) const {
         if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter)
             return false;
-        if (!key.isAutoRepeat())
+        const bool repeat =
+            key.isAutoRepeat() ||
+            (key.timestamp() != 0 && lastRelease_ == std::pair{key.key(), key.timestamp()});
+        if (!repeat)
             button.click();
         return true;
     }
+
+    std::optional<std::pair<int, quint64>> lastRelease_; // the key and its moment
 };
 
 } // namespace

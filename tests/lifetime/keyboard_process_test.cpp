@@ -114,4 +114,28 @@ TEST_F(KeyboardOnly, ConvertsPrintsOpensTheMenuAndQuitsWithoutAMouse) {
     EXPECT_EQ(cups.jobFiles().size(), 2u) << "a print job came from a key that should not print";
 }
 
+// A key held down repeats, a press at each repeat; Enter held on a focused button presses it once.
+TEST_F(KeyboardOnly, EnterHeldOnPrintPrintsOnce) {
+    program.emplace(screen, converterUnderTest());
+    const TopLevel window = answerGreetings(screen);
+    screen.focus(window.id);
+    screen.type("1");
+    ASSERT_EQ(copyFocusedBox("1"), "1") << "typing did not reach Text1";
+    // Text2, Convert, Text3, Reset, Exit Program, Print.
+    screen.key("Tab Tab Tab Tab Tab Tab");
+
+    screen.keyDown("Return");
+    ASSERT_EQ(cups.waitForJobTexts(1).size(), 1u) << "Enter on Print printed nothing";
+    // The print has ended; held on, the key goes on repeating into the window.
+    screen.watchKeys(window.id);
+    screen.waitForKeyPresses(10);
+    screen.keyUp("Return");
+
+    // The question comes once every key before it has been taken.
+    screen.key("ctrl+q");
+    keysTo(screen.waitForWindow(quitTitle), "Return");
+    EXPECT_EQ(program->waitForExit(), 0);
+    EXPECT_EQ(cups.jobFiles().size(), 1u) << "each repeat of the held Enter printed again";
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 #include "support/screen_reader_fixture.h"
 #include "support/xvfb_session.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
@@ -269,6 +270,69 @@ TEST_F(ScreenReaderTest, EveryTextBoxTellsOneAttributeRunOverItsWholeText) {
     EXPECT_EQ(text2.attributeRun(0), std::make_pair(0, 0));
 }
 
+// A magnifier and Orca's flat review show a character where it is drawn. Fusion, the style of a
+// desktop that names none and the one asked for here, draws a text box's frame 1 pixel wide, and
+// the box keeps its text 2 pixels inside the frame; glyphs stand at fractions of a pixel, and the
+// box moves its text on by as much as a glyph may reach left of its place, so each place is good to
+// 2 pixels. A box takes the direction of its text, and digits read left to right: in a window
+// mirrored right to left the box stands mirrored, but the number in it still starts at its left
+// edge.
+struct Direction {
+    const char* name;
+    QStringList arguments;
+    bool rightToLeft;
+};
+
+void PrintTo(const Direction& direction, std::ostream* os) {
+    *os << direction.name;
+}
+
+class CharacterPlaces : public ScreenReaderTest, public ::testing::WithParamInterface<Direction> {};
+
+TEST_P(CharacterPlaces, AreWhereTheBoxDrawsItsText) {
+    const Node window = startToMainWindow(GetParam().arguments);
+    const Node text1 = control(window, "text", "Value to convert");
+    const std::string typed = "10.5";
+    text1.setText(typed);
+    ASSERT_EQ(waitToRead(typed, [&] { return text1.text(); }), typed);
+    const Extents box = text1.extents();
+    // The value box stands at the window's left, or mirrored at its right.
+    const Extents client = window.extents();
+    EXPECT_EQ(box.x > client.x + client.width / 2, GetParam().rightToLeft);
+    constexpr int frameAndMargin = 1 + 2;
+    constexpr int fraction = 2;
+
+    std::vector<Extents> characters;
+    for (int offset = 0; offset < int(typed.size()); ++offset)
+        characters.push_back(text1.characterExtents(offset));
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        const Extents& c = characters[i];
+        SCOPED_TRACE("character " + std::to_string(i) + " at " + std::to_string(c.x) + "," +
+                     std::to_string(c.y) + " " + std::to_string(c.width) + "x" +
+                     std::to_string(c.height) + " in the box at " + std::to_string(box.x) + "," +
+                     std::to_string(box.y) + " " + std::to_string(box.width) + "x" +
+                     std::to_string(box.height));
+        EXPECT_GT(c.width, 0);
+        // Each after the one before, as the text grows.
+        if (i > 0) {
+            EXPECT_NEAR(c.x, characters[i - 1].right(), 1);
+        }
+        EXPECT_LE(c.right(), box.right() - frameAndMargin);
+        EXPECT_GE(c.y, box.y + 1);
+        EXPECT_LE(c.bottom(), box.bottom() - 1);
+    }
+    EXPECT_NEAR(characters.front().x - box.x, frameAndMargin, fraction);
+    const Extents all = text1.rangeExtents(0, int(typed.size()));
+    EXPECT_EQ(all.x, characters.front().x);
+    EXPECT_EQ(all.right(), characters.back().right());
+}
+
+const Direction directions[] = {{"LeftToRight", {"-style", "Fusion"}, false},
+                                {"RightToLeft", {"-style", "Fusion", "-reverse"}, true}};
+
+INSTANTIATE_TEST_SUITE_P(BothDirections, CharacterPlaces, ::testing::ValuesIn(directions),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Keys typed on the private X server, the window given the keyboard as a window manager would;
 // what they did is read back over AT-SPI.
 class KeysOnScreen : public ScreenReaderTest {
@@ -372,6 +436,74 @@ TEST_F(KeysOnScreen, EnterPressesTheFocusedButtonButNothingInATextBox) {
     const Node joke = waitForBox("you can't get enough of it!");
     press(joke, "OK");
     EXPECT_EQ(waitToRead("", [&] { return text3.text(); }), "");
+}
+
+// Whether a screen reader has heard `type` from the object of this role and name.
+bool wasHeard(const std::string& type, const std::string& role, const std::string& name,
+              int detail = 0) {
+    for (const Heard& event : reader().heard())
+        if (event.type == type && event.role == role && event.name == name &&
+            event.detail == detail)
+            return true;
+    return false;
+}
+
+// Orca says "unselected" when it is told that a selection has gone: of the box in use it must
+// be told, but not of a box that drops its selection as the user leaves it for the next.
+TEST_F(KeysOnScreen, ASelectionGoneIsToldInTheBoxInUseButNotAsTheBoxIsLeft) {
+    const Node window = startWithKeyboard();
+    const Node text1 = control(window, "text", "Value to convert");
+    text1.setText("10");
+    text1.act("SetFocus", atOnce);
+    ASSERT_EQ(waitForFocus(window, "Value to convert"), "Value to convert");
+    const std::string changed = "object:text-selection-changed";
+
+    text1.select(0, 2);
+    ASSERT_TRUE(reader().waitFor(patience, [&] {
+        return text1.selections() == 1 && wasHeard(changed, "text", "Value to convert");
+    })) << "selecting was not told";
+    reader().forget();
+    text1.unselect();
+    EXPECT_TRUE(reader().waitFor(patience, [&] {
+        return text1.selections() == 0 && wasHeard(changed, "text", "Value to convert");
+    })) << "the selection's end in the box in use was not told";
+
+    text1.select(0, 2);
+    ASSERT_TRUE(reader().waitFor(patience, [&] {
+        return text1.selections() == 1 && wasHeard(changed, "text", "Value to convert");
+    }));
+    reader().forget();
+    screen.key("Tab");
+    // The program tells the focus's move after the box has dropped its selection.
+    ASSERT_TRUE(reader().waitFor(patience, [&] {
+        return wasHeard("object:state-changed:focused", "text", "Ounces", 1);
+    })) << "the focus's move to Ounces was not told";
+    EXPECT_EQ(text1.selections(), 0) << "the box left kept its selection";
+    EXPECT_FALSE(wasHeard(changed, "text", "Value to convert"))
+        << "the box left told that its selection went";
+}
+
+// Orca follows a menu by the item told focused, and reads it only if the item's own state says
+// focused too.
+TEST_F(KeysOnScreen, TheHighlightedItemOfTheFileMenuIsToldFocused) {
+    const Node window = startWithKeyboard();
+    const Node file = control(window, "menu item", "File");
+    const Node print = control(file, "menu item", "Print");
+    const Node exit = control(file, "menu item", "Exit Program");
+    reader().forget();
+    screen.key("alt+f");
+    EXPECT_TRUE(reader().waitFor(patience, [&] {
+        return wasHeard("object:state-changed:focused", "menu item", "Print", 1);
+    })) << "opening the menu did not tell Print focused";
+    EXPECT_TRUE(print.is("focused"));
+    EXPECT_FALSE(exit.is("focused"));
+    screen.key("Down");
+    EXPECT_TRUE(reader().waitFor(patience, [&] {
+        return wasHeard("object:state-changed:focused", "menu item", "Exit Program", 1);
+    })) << "Down did not tell Exit Program focused";
+    EXPECT_TRUE(exit.is("focused"));
+    EXPECT_FALSE(print.is("focused"));
+    screen.key("Escape");
 }
 
 // The joke boxes of Reset and of the Exit Program button, each read as a screen reader reads it

@@ -176,6 +176,74 @@ std::pair<int, int> Node::attributeRun(int offset) const {
     return {start, end};
 }
 
+namespace {
+
+// The Text interface of `object`, given back with the object.
+std::shared_ptr<AtspiText> textOf(const Node& node, AtspiAccessible* object) {
+    AtspiText* text = atspi_accessible_get_text_iface(object);
+    if (!text)
+        throw std::runtime_error("\"" + node.name() + "\" (" + node.role() + ") has no text");
+    return {text, [](AtspiText* t) { g_object_unref(t); }};
+}
+
+Extents taken(AtspiRect* rect, GError* error, const std::string& what) {
+    check(error, what);
+    if (!rect)
+        throw std::runtime_error(what + ": no answer");
+    const Extents extents{rect->x, rect->y, rect->width, rect->height};
+    g_free(rect);
+    return extents;
+}
+
+} // namespace
+
+void Node::select(int start, int end) const {
+    GError* error = nullptr;
+    const bool done =
+        atspi_text_set_selection(textOf(*this, object_.get()).get(), 0, start, end, &error);
+    check(error, "cannot select in \"" + name() + "\"");
+    if (!done)
+        throw std::runtime_error("\"" + name() + "\" refused a selection");
+}
+
+void Node::unselect() const {
+    GError* error = nullptr;
+    atspi_text_remove_selection(textOf(*this, object_.get()).get(), 0, &error);
+    check(error, "cannot drop the selection of \"" + name() + "\"");
+}
+
+int Node::selections() const {
+    GError* error = nullptr;
+    const int count = atspi_text_get_n_selections(textOf(*this, object_.get()).get(), &error);
+    check(error, "cannot count the selections of \"" + name() + "\"");
+    return count;
+}
+
+Extents Node::extents() const {
+    AtspiComponent* component = atspi_accessible_get_component_iface(object_.get());
+    if (!component)
+        throw std::runtime_error("\"" + name() + "\" has no place on the screen");
+    GError* error = nullptr;
+    AtspiRect* rect = atspi_component_get_extents(component, ATSPI_COORD_TYPE_SCREEN, &error);
+    g_object_unref(component);
+    return taken(rect, error, "cannot read where \"" + name() + "\" is");
+}
+
+Extents Node::characterExtents(int offset) const {
+    GError* error = nullptr;
+    AtspiRect* rect = atspi_text_get_character_extents(textOf(*this, object_.get()).get(), offset,
+                                                       ATSPI_COORD_TYPE_SCREEN, &error);
+    return taken(rect, error,
+                 "cannot read character " + std::to_string(offset) + " of \"" + name() + "\"");
+}
+
+Extents Node::rangeExtents(int start, int end) const {
+    GError* error = nullptr;
+    AtspiRect* rect = atspi_text_get_range_extents(textOf(*this, object_.get()).get(), start, end,
+                                                   ATSPI_COORD_TYPE_SCREEN, &error);
+    return taken(rect, error, "cannot read where the text of \"" + name() + "\" is");
+}
+
 void Node::setText(const std::string& value) const {
     AtspiEditableText* editable = atspi_accessible_get_editable_text_iface(object_.get());
     if (!editable)
@@ -265,8 +333,10 @@ ScreenReader::ScreenReader(const AccessibilityBus& bus) {
     AtspiAccessible* desktop = atspi_get_desktop(0);
     atspi_accessible_set_cache_mask(desktop, ATSPI_CACHE_NONE);
     g_object_unref(desktop);
-    for (const char* type : {"object:state-changed:showing", "window:activate", "window:create",
-                             "object:property-change:accessible-name"}) {
+    for (const char* type :
+         {"object:state-changed:showing", "object:state-changed:focused", "window:activate",
+          "window:create", "object:property-change:accessible-name",
+          "object:text-selection-changed"}) {
         GError* error = nullptr;
         atspi_event_listener_register_no_data(record, nullptr, type, &error);
         check(error, std::string("cannot listen to ") + type);

@@ -18,6 +18,13 @@ namespace a11y {
 
 using testprocess::Timeout;
 
+// A rectangle on the screen, in pixels, as AT-SPI tells it.
+struct Extents {
+    int x = 0, y = 0, width = 0, height = 0;
+    int right() const { return x + width; } // the first pixel past it
+    int bottom() const { return y + height; }
+};
+
 // One accessible object of a program as a screen reader reaches it over AT-SPI: every read is
 // a call to the program, answered from its state at that moment. Calls that fail throw
 // std::runtime_error naming the object.
@@ -43,6 +50,14 @@ class Node {
     void setText(const std::string&) const; // through the EditableText interface
     // The run of like text attributes at `offset`, as start and end offsets, as Orca asks for it.
     std::pair<int, int> attributeRun(int offset) const;
+    // The selection, through the Text interface: select from `start` to `end`, drop it, count it.
+    void select(int start, int end) const;
+    void unselect() const;
+    int selections() const;
+    // Where it is, and where a character or a range of its text is, on the screen.
+    Extents extents() const;
+    Extents characterExtents(int offset) const;
+    Extents rangeExtents(int start, int end) const;
     std::vector<std::string> actions() const; // the names of its Action interface
     std::string keyBinding(int action) const; // of an action of its Action interface
     // Runs an action by name; the call must come back within `limit`, answered.

@@ -28,10 +28,10 @@ ScreenReader& reader() {
     return desktop->reader;
 }
 
-void ProgramOnBus::start() {
+void ProgramOnBus::start(const QStringList& arguments) {
     QProcessEnvironment environment = display();
     desktop->bus.addTo(environment);
-    program.emplace(environment, xsession::converterUnderTest());
+    program.emplace(environment, xsession::converterUnderTest(), arguments);
     app = reader().waitForApplication(program->pid(), readerPatience);
 }
 
@@ -74,8 +74,8 @@ std::optional<Node> ProgramOnBus::mainWindow() const {
     return std::nullopt;
 }
 
-Node ProgramOnBus::startToMainWindow() {
-    start();
+Node ProgramOnBus::startToMainWindow(const QStringList& arguments) {
+    start(arguments);
     for (const char* greeting :
          {"This Conversion Program belongs to Drovanek, who stole it off Quillane!!",
           "Please Select a Converter"}) {

@@ -6,6 +6,7 @@
 #include "support/xvfb_session.h"
 
 #include <QProcessEnvironment>
+#include <QStringList>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -34,9 +35,10 @@ class ProgramOnBus : public ::testing::Test {
     // The environment that puts the program on the test's display.
     virtual QProcessEnvironment display() const = 0;
 
-    void start();
+    // Starts the program with `arguments` on its command line.
+    void start(const QStringList& arguments = {});
     // Answers both greetings with OK, checking their prompts, and returns the window.
-    Node startToMainWindow();
+    Node startToMainWindow(const QStringList& arguments = {});
 
     Node waitForBox(const std::string& title);
     BoxSeen read(const Node& box) const;

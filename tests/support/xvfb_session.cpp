@@ -276,6 +276,40 @@ void XvfbSession::type(const QString& text) const {
     runTool(findTool("xdotool", "xdotool"), {"type", "--delay", "30", text});
 }
 
+void XvfbSession::keyDown(const QString& key) const {
+    runTool(findTool("xdotool", "xdotool"), {"keydown", key});
+}
+
+void XvfbSession::keyUp(const QString& key) const {
+    runTool(findTool("xdotool", "xdotool"), {"keyup", key});
+}
+
+void XvfbSession::watchKeys(WindowId window) const {
+    const std::uint32_t events = XCB_EVENT_MASK_KEY_PRESS;
+    xcb_change_window_attributes(connection_, window, XCB_CW_EVENT_MASK, &events);
+    // A round trip: the server watches for this client before any key is pressed. Presses
+    // that came before are not counted.
+    free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+    while (xcb_generic_event_t* event = xcb_poll_for_event(connection_))
+        free(event);
+    keyPresses_ = 0;
+}
+
+void XvfbSession::waitForKeyPresses(int count, Timeout timeout) const {
+    const bool seen = testprocess::pollUntil(timeout, [&] {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+            if ((event->response_type & 0x7f) == XCB_KEY_PRESS)
+                ++keyPresses_;
+            free(event);
+        }
+        return keyPresses_ >= count;
+    });
+    if (!seen)
+        throw std::runtime_error(std::to_string(keyPresses_) +
+                                 " key presses reached the window, not " + std::to_string(count));
+    keyPresses_ -= count;
+}
+
 void XvfbSession::click(int x, int y) const {
     runTool(findTool("xdotool", "xdotool"),
             {"mousemove", QString::number(x), QString::number(y), "click", "1"});

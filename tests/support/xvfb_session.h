@@ -80,6 +80,15 @@ class XvfbSession {
     void key(const QString& keys) const;
     void type(const QString& text) const;
     void click(int x, int y) const;
+    // A key held down and let go, as a user does; held, the server repeats it.
+    void keyDown(const QString& key) const;
+    void keyUp(const QString& key) const;
+
+    // Lets the test see the key presses that reach `window` from now on, repeats of a held key
+    // included, as the X server delivers them to the window.
+    void watchKeys(WindowId window) const;
+    // Waits until `count` more key presses have reached the watched window.
+    void waitForKeyPresses(int count, Timeout timeout = patience) const;
 
     // The CLIPBOARD selection as its owner gives it now; nothing if there is none.
     std::optional<QString> clipboard() const;
@@ -95,6 +104,7 @@ class XvfbSession {
     QString display_;
     xcb_connection_t* connection_ = nullptr;
     WindowId root_ = 0;
+    mutable int keyPresses_ = 0; // seen in the watched window, not yet waited for
     std::uint32_t netWmName_ = 0, utf8String_ = 0, wmProtocols_ = 0, wmDeleteWindow_ = 0,
                   netWmIcon_ = 0;
 

@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -427,6 +428,58 @@ TEST_F(ConverterWindow, EnterAndEscapeInEachBoxConvertNothingAndChangeNothing) {
     EXPECT_TRUE(boxes.seen().empty());
     EXPECT_TRUE(recordingPrinter.documents.empty());
     EXPECT_TRUE(exits.statuses.empty());
+}
+
+// A key held down repeats: the focused button is pressed once, as the key goes down, however long
+// it is held. X tells each repeat as a release and a press at one moment, which Qt marks as
+// repeats when it reads both together, and on a busy machine may leave unmarked.
+TEST_F(ConverterWindow, AHeldEnterPressesTheFocusedButtonOnce) {
+    activate();
+    selectMode(4);
+    typeInto("Text1", "10");
+    struct Held {
+        const char* button;
+        bool prints;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool repeatsMarked;
+    };
+    // Each button held twice with one key, so that a key let go presses again when next pressed.
+    const Held rows[] = {{"Command1", false, Qt::Key_Return, Qt::NoModifier, true},
+                         {"Command1", false, Qt::Key_Return, Qt::NoModifier, false},
+                         {"Command4", true, Qt::Key_Enter, Qt::KeypadModifier, false},
+                         {"Command4", true, Qt::Key_Enter, Qt::KeypadModifier, true}};
+    quint64 now = 1000; // milliseconds, as X counts them
+    for (const Held& held : rows) {
+        SCOPED_TRACE(std::string(held.button) + " " +
+                     QKeySequence(held.key).toString().toStdString() +
+                     (held.repeatsMarked ? ", repeats marked" : ", repeats unmarked"));
+        auto& button = form->control<QPushButton>(held.button);
+        button.setFocus();
+        int presses = 0;
+        const auto counting =
+            QObject::connect(&button, &QAbstractButton::clicked, [&] { ++presses; });
+        const std::size_t printed = recordingPrinter.documents.size();
+        auto send = [&](QEvent::Type type, bool repeat) {
+            QKeyEvent key(type, held.key, held.modifiers, QString(), repeat);
+            key.setTimestamp(now);
+            QApplication::sendEvent(&button, &key);
+        };
+        send(QEvent::KeyPress, false);
+        now += 660; // the delay before a held key repeats
+        for (int repeat = 0; repeat < 5; ++repeat, now += 40) {
+            send(QEvent::KeyRelease, held.repeatsMarked);
+            send(QEvent::KeyPress, held.repeatsMarked);
+        }
+        send(QEvent::KeyRelease, false);
+        now += 1000;
+        QCoreApplication::processEvents();
+        QObject::disconnect(counting);
+        EXPECT_EQ(presses, 1);
+        EXPECT_EQ(recordingPrinter.documents.size() - printed, held.prints ? 1u : 0u);
+    }
+    EXPECT_EQ(form->Text3.text(), "3.048");
+    EXPECT_TRUE(boxes.seen().empty());
 }
 
 TEST_F(ConverterWindow, TextBoxesHoldTextsOfAnyLength) {
