@@ -15,7 +15,6 @@
 #include <QTextLayout>
 #include <QThread>
 #include <algorithm>
-#include <cmath>
 #include <cups/cups.h>
 #include <dlfcn.h>
 #include <exception>
@@ -370,16 +369,10 @@ struct DestinationMedia {
     }
 };
 
-// Sizes that differ by less than a millimetre are the same paper.
-bool sameSize(const QPageSize& a, const pwg_media_t& b) {
-    const QSizeF mm = a.size(QPageSize::Millimeter);
-    return std::abs(mm.width() - b.width / 100.0) < 1 &&
-           std::abs(mm.height() - b.length / 100.0) < 1;
-}
-
-// The paper of the destination: the media its options name (the user's, or the queue's own);
-// failing that, the queue's default media, however the queue was made (a driver's PPD, a
-// driverless printer, an administrator's default); failing that, nothing.
+// The paper of the destination: the media its options name (the user's, or the queue's own,
+// where an administrator's change of the queue's media also lands); failing that, the queue's
+// default media, however the queue was made (a driver's PPD, a driverless printer); failing
+// that, nothing.
 std::optional<Paper> destinationPaper(const Connection& server, cups_dest_t* dest) {
     const std::unique_ptr<cups_dinfo_t, FreeDestInfo> info{cups().copyDestInfo(server.http, dest)};
     if (server.timedOut)
@@ -388,15 +381,12 @@ std::optional<Paper> destinationPaper(const Connection& server, cups_dest_t* des
     if (const char* chosen = cups().getOption("media", dest->num_options, dest->options))
         if (std::optional<Paper> paper = media.named(chosen))
             return paper;
-    // A queue's media-default can be changed without its media-col-default: where the two
-    // disagree, the name is the later word.
-    const char* name = media.defaultName();
-    const pwg_media_t* named = name ? DestinationMedia::standardSize(name) : nullptr;
     std::optional<Paper> collection = media.defaultCollection();
     if (server.timedOut)
         throw noAnswer();
-    if (collection && (!named || sameSize(collection->size, *named)))
+    if (collection)
         return collection;
+    const char* name = media.defaultName();
     return name ? media.named(name) : std::nullopt;
 }
 
