@@ -260,18 +260,29 @@ struct FreeDestination {
 };
 using Destination = std::unique_ptr<cups_dest_t, FreeDestination>;
 
+// Whether the last request failed otherwise than by finding nothing.
+bool requestFailed() {
+    return cups().lastError() > IPP_STATUS_OK_EVENTS_COMPLETE &&
+           cups().lastError() != IPP_STATUS_ERROR_NOT_FOUND;
+}
+
 // Why there is no default destination: no printer at all, a default that names a printer that
-// is gone, or printers of which none is the default.
+// is gone, or printers of which none is the default; or a server that failed when asked, which
+// libcups also reports as no default destination.
 PrinterError noDefault(const Connection& server) {
     cups_dest_t* dests = nullptr;
     const int count = cups().getDests(server.http, &dests);
+    bool failed = count == 0 && requestFailed();
     // The destination named by LPDEST or PRINTER, or else the server's default.
     const char* named = count > 0 ? cups().getDefault(server.http) : nullptr;
+    failed = failed || (count > 0 && !named && requestFailed());
     const bool namedIsThere = named && cups().getDest(named, nullptr, count, dests);
     const std::string name = named ? named : "";
     cups().freeDests(count, dests);
     if (server.timedOut)
         throw noAnswer();
+    if (failed)
+        return serverProblem();
     if (count == 0)
         return PrinterError(std::string("no printer is set up. Add a printer") + inPrinterSettings +
                             printAgain);
@@ -290,10 +301,9 @@ cups_dest_t* defaultDestination(const Connection& server) {
         return dest;
     if (server.timedOut)
         throw noAnswer();
-    if (cups().lastError() <= IPP_STATUS_OK_EVENTS_COMPLETE ||
-        cups().lastError() == IPP_STATUS_ERROR_NOT_FOUND)
-        throw noDefault(server);
-    throw serverProblem();
+    if (requestFailed())
+        throw serverProblem();
+    throw noDefault(server);
 }
 
 struct FreeDestInfo {
