@@ -20,9 +20,8 @@ namespace cupstest {
 namespace ipp {
 inline constexpr int createJob = 0x0005;
 inline constexpr int sendDocument = 0x0006;
-inline constexpr int getPrinterAttributes = 0x000b;
-inline constexpr int getDefault = 0x4001; // CUPS-Get-Default: the printer lookup
-inline constexpr int getPrinters = 0x4002;
+inline constexpr int getDefault = 0x4001;  // CUPS-Get-Default: the printer lookup
+inline constexpr int getPrinters = 0x4002; // CUPS-Get-Printers
 } // namespace ipp
 
 // A Unix socket of the test's own in front of a print server: a client pointed at it (through
