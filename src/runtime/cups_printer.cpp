@@ -15,7 +15,6 @@
 #include <QTextLayout>
 #include <QThread>
 #include <algorithm>
-#include <cmath>
 #include <cups/cups.h>
 #include <dlfcn.h>
 #include <exception>
@@ -222,18 +221,29 @@ struct FreeDestination {
 };
 using Destination = std::unique_ptr<cups_dest_t, FreeDestination>;
 
+// Whether the last request failed otherwise than by finding nothing.
+bool requestFailed() {
+    return cups().cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE &&
+           cups().cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND;
+}
+
 // Why there is no default destination: no printer at all, a default that names a printer that
-// is gone, or printers of which none is the default.
+// is gone, or printers of which none is the default; or a server that failed when asked, which
+// libcups also reports as no default destination.
 PrinterError noDefault(const Connection& server) {
     cups_dest_t* dests = nullptr;
     const int count = cups().cupsGetDests2(server.http, &dests);
+    bool failed = count == 0 && requestFailed();
     // The destination named by LPDEST or PRINTER, or else the server's default.
     const char* named = count > 0 ? cups().cupsGetDefault2(server.http) : nullptr;
+    failed = failed || (count > 0 && !named && requestFailed());
     const bool namedIsThere = named && cups().cupsGetDest(named, nullptr, count, dests);
     const std::string name = named ? named : "";
     cups().cupsFreeDests(count, dests);
     if (server.timedOut)
         throw noAnswer();
+    if (failed)
+        return serverProblem();
     if (count == 0)
         return PrinterError(std::string("no printer is set up. Add a printer") + inPrinterSettings +
                             printAgain);
@@ -252,10 +262,9 @@ cups_dest_t* defaultDestination(const Connection& server) {
         return dest;
     if (server.timedOut)
         throw noAnswer();
-    if (cups().cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE ||
-        cups().cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND)
-        throw noDefault(server);
-    throw serverProblem();
+    if (requestFailed())
+        throw serverProblem();
+    throw noDefault(server);
 }
 
 struct FreeDestInfo {
@@ -332,16 +341,10 @@ struct DestinationMedia {
     }
 };
 
-// Sizes that differ by less than a millimetre are the same paper.
-bool sameSize(const QPageSize& a, const pwg_media_t& b) {
-    const QSizeF mm = a.size(QPageSize::Millimeter);
-    return std::abs(mm.width() - b.width / 100.0) < 1 &&
-           std::abs(mm.height() - b.length / 100.0) < 1;
-}
-
-// The paper of the destination: the media its options name (the user's, or the queue's own);
-// failing that, the queue's default media, however the queue was made (a driver's PPD, a
-// driverless printer, an administrator's default); failing that, nothing.
+// The paper of the destination: the media its options name (the user's, or the queue's own,
+// where an administrator's change of the queue's media also lands); failing that, the queue's
+// default media, however the queue was made (a driver's PPD, a driverless printer); failing
+// that, nothing.
 std::optional<Paper> destinationPaper(const Connection& server, cups_dest_t* dest) {
     const std::unique_ptr<cups_dinfo_t, FreeDestInfo> info{
         cups().cupsCopyDestInfo(server.http, dest)};
@@ -351,15 +354,12 @@ std::optional<Paper> destinationPaper(const Connection& server, cups_dest_t* des
     if (const char* chosen = cups().cupsGetOption("media", dest->num_options, dest->options))
         if (std::optional<Paper> paper = media.named(chosen))
             return paper;
-    // A queue's media-default can be changed without its media-col-default: where the two
-    // disagree, the name is the later word.
-    const char* name = media.defaultName();
-    const pwg_media_t* named = name ? DestinationMedia::standardSize(name) : nullptr;
     std::optional<Paper> collection = media.defaultCollection();
     if (server.timedOut)
         throw noAnswer();
-    if (collection && (!named || sameSize(collection->size, *named)))
+    if (collection)
         return collection;
+    const char* name = media.defaultName();
     return name ? media.named(name) : std::nullopt;
 }
 

@@ -109,11 +109,24 @@ TEST_F(ProgramProcessTest, GreetsTwiceInTurnBeforeItsWindowAppearsWithTheFocusIn
     EXPECT_EQ(exitStatus(), 0);
 }
 
-// Qt's own options on the command line are left to Qt: the program starts as it does without.
+// Qt's own options on the command line are left to Qt: the program starts as it does without,
+// also as a session manager restores it, with the session's ID.
 TEST_F(ProgramProcessTest, StartsWithQtsOptionsForTheWindow) {
-    start({}, {"-platform", "xcb", "-style", "fusion", "-reverse"});
+    start({}, {"-platform", "xcb", "-style", "fusion", "-session", "converter-test-session"});
     mainWindow = answerGreetings(screen);
     screen.closeByFrame(mainWindow.id);
+    EXPECT_EQ(exitStatus(), 0);
+}
+
+// Started with -reverse, the window is laid out from right to left: where Exit Program sits
+// mirrored across the client area, a click presses it. Left to right, nothing is there.
+TEST_F(ProgramProcessTest, ReverseLaysTheWindowOutFromRightToLeft) {
+    start({}, {"-reverse"});
+    mainWindow = answerGreetings(screen);
+    click({clientWidth - Command3.x - Command3.width, Command3.y, Command3.width, Command3.height});
+    const TopLevel question = screen.waitForWindow("Do you love it?");
+    answer(question, "alt+n");
+    screen.closeByFrame(screen.waitForWindow("bollocks").id);
     EXPECT_EQ(exitStatus(), 0);
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <vector>
 
 using namespace cupstest;
@@ -113,10 +114,66 @@ TEST_F(Paper, WithNothingDeclaredTheLocaleChoosesThePaper) {
     expectReportOn(expected == "Letter" ? letter : a4, halfInchAround);
 }
 
+// The countries whose offices use US Letter, each by a locale of a language spoken there, and
+// neighbours of theirs that use A4.
+struct CountryPaper {
+    const char* locale;
+    Size paper;
+};
+// clang-format off
+const CountryPaper countryPapers[] = {
+    {"en_US", letter}, {"en_CA", letter}, {"es_MX", letter}, {"en_BZ", letter},
+    {"es_CL", letter}, {"es_CO", letter}, {"es_CR", letter}, {"es_SV", letter},
+    {"es_GT", letter}, {"es_NI", letter}, {"es_PA", letter}, {"en_PH", letter},
+    {"es_PR", letter}, {"es_VE", letter},
+    {"es_AR", a4}, {"pt_BR", a4}, {"es_PE", a4}, {"es_EC", a4}, {"es_ES", a4}, {"en_GB", a4},
+};
+// clang-format on
+
+// An environment variable given back as it was, set or unset, however the test ends.
+struct KeptVariable {
+    explicit KeptVariable(const char* name) : name(name) {
+        if (qEnvironmentVariableIsSet(name))
+            was = qgetenv(name);
+    }
+    ~KeptVariable() {
+        if (was)
+            qputenv(name, *was);
+        else
+            qunsetenv(name);
+    }
+    KeptVariable(const KeptVariable&) = delete;
+    KeptVariable& operator=(const KeptVariable&) = delete;
+
+    const char* name;
+    std::optional<QByteArray> was;
+};
+
+// One print for each country, its locale given by LC_ALL: the paper is read at each print.
+TEST_F(Paper, EachCountryPrintsOnThePaperItsOfficesUse) {
+    const KeptVariable lcAll("LC_ALL");
+    convert("212", 1);
+    for (std::size_t i = 0; i < std::size(countryPapers); ++i) {
+        const CountryPaper& country = countryPapers[i];
+        SCOPED_TRACE(country.locale);
+        qputenv("LC_ALL", QByteArray(country.locale) + ".UTF-8");
+        click("Command4");
+        ASSERT_TRUE(testprocess::pollUntil(patience, [&] { return cups.jobFiles().size() > i; }))
+            << "no job";
+        const std::vector<Page> pages = printedPages(cups.jobFiles()[i]);
+        ASSERT_FALSE(pages.empty());
+        EXPECT_NEAR(pages[0].size.width, country.paper.width, 1);
+        EXPECT_NEAR(pages[0].size.height, country.paper.height, 1);
+    }
+    EXPECT_TRUE(boxes.seen().empty()) << boxes.seen()[0].text.toStdString();
+}
+
 // Thousands of digits, which have no blank to break at, wrap inside the printable width and run
-// on to a second page, each digit printed once.
-TEST_F(Paper, AVeryLongValueWrapsInsideThePrintableArea) {
-    letterWithWideMargins(cups, folder.path());
+// on to a second page, each digit printed once: the full first page shows where all four edges
+// of the printable area are, a queue's own margins or the half inch kept where it has none.
+TEST_P(DeclaredPaper, AVeryLongValueWrapsInsideThePrintableArea) {
+    const Queue& queue = GetParam();
+    queue.declare(cups, folder.path());
     QString digits;
     for (int i = 0; i < 6000; ++i)
         digits += QChar('0' + (i * 7 + i / 10) % 10);
@@ -125,8 +182,21 @@ TEST_F(Paper, AVeryLongValueWrapsInsideThePrintableArea) {
     form->Text3.setText("3.048");
 
     const std::vector<Page> pages = printOnePage();
-    expectInside(pages, letter, {54, 52, 72, 90});
-    EXPECT_EQ(pages.size(), 2u) << "so many digits fill more than one page";
+    expectInside(pages, queue.paper, queue.margins);
+    ASSERT_EQ(pages.size(), 2u) << "so many digits fill more than one page";
+
+    // The rows of the first page reach the right and bottom edges of the area within a digit
+    // and a row.
+    const Word& first = pages[0].words[0];
+    const double rowHeight = first.yMax - first.yMin;
+    constexpr double digitWidth = 7; // 0.556 em of Liberation Sans at 11 pt, and some
+    double right = 0, bottom = 0;
+    for (const Word& w : pages[0].words) {
+        right = std::max(right, w.xMax);
+        bottom = std::max(bottom, w.yMax);
+    }
+    EXPECT_GT(right, queue.paper.width - queue.margins.right - digitWidth);
+    EXPECT_GT(bottom, queue.paper.height - queue.margins.bottom - rowHeight);
 
     std::string printed;
     std::size_t rows = 0;

@@ -4,6 +4,7 @@
 // its state.
 
 #include "support/cups_window_fixture.h"
+#include "support/ipp_relay.h"
 
 #include <QCursor>
 #include <QDir>
@@ -11,92 +12,61 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <pwd.h>
+#include <string_view>
+#include <unistd.h>
+#include <vector>
 
 using cupstest::printedLines;
 using cupstest::PrivateCups;
 
 namespace {
 
-// What the server makes of the print: a box that says `box`, or (no box) a job.
+class PrinterFaults;
+
+// What the server makes of the print: a box that says `box`, word for word, or (no box) a job.
 struct Fault {
     const char* name;
-    std::function<void(PrivateCups&)> make;
+    std::function<void(PrinterFaults&)> make;
     const char* printCommand; // "Command4" or the File menu's "Print"
     const char* box;          // nullptr: the job is queued
 };
-
-void disable(PrivateCups& cups) {
-    cups.admin("cupsdisable", {PrivateCups::queue});
-}
-void reject(PrivateCups& cups) {
-    cups.admin("cupsreject", {"-r", "closed for the test", PrivateCups::queue});
-}
-// A printer that is nobody's default.
-void onlyAnotherPrinter(PrivateCups& cups) {
-    cups.removeQueue();
-    cups.admin("lpadmin", {"-p", "Spare", "-E", "-v", "file:///dev/null"});
-}
-
-// The user's default printer, named in the environment, is not on the server.
-void defaultPrinterGone(PrivateCups&) {
-    qputenv("PRINTER", "Gone");
-}
-
-// The user's own default printer, chosen with lpoptions -d, is not on the server.
-void chosenPrinterGone(PrivateCups&) {
-    static const QTemporaryDir home;
-    QDir(home.path()).mkpath(".cups");
-    QFile lpoptions(home.filePath(".cups/lpoptions"));
-    if (!lpoptions.open(QIODevice::WriteOnly) || lpoptions.write("Default Gone\n") < 0)
-        throw std::runtime_error("cannot write " + lpoptions.fileName().toStdString());
-    qputenv("HOME", home.path().toLocal8Bit());
-}
-
-const char* const noService = "The report could not be printed: no print service is running. "
-                              "Start the print service (CUPS), then print again.";
-const char* const notAccepting =
-    "The report could not be printed: the printer Office is not accepting jobs. Let it accept "
-    "jobs in the system's printer settings, then print again.";
-const char* const noPrinter = "The report could not be printed: no printer is set up. Add a "
-                              "printer in the system's printer settings, then print again.";
-const char* const noDefault =
-    "The report could not be printed: no printer is chosen as the default. Choose one in the "
-    "system's printer settings, then print again.";
-const char* const defaultGone =
-    "The report could not be printed: the default printer Gone is not set up any more. Choose "
-    "another default printer in the system's printer settings, then print again.";
-const char* const chosenGone =
-    "The report could not be printed: the default printer you chose is not set up any more. "
-    "Choose another default printer in the system's printer settings, then print again.";
-const char* const noAnswer =
-    "The report could not be printed: the print service did not answer in time. Wait a moment, "
-    "or restart the print service, then print again.";
-
-// clang-format off
-const Fault faults[] = {
-    {"ServerStoppedBeforeAPrint",    [](PrivateCups& c) { c.stop(); },                  "Command4", noService},
-    {"ServerHung",                   [](PrivateCups& c) { c.pause(); },                 "Print",    noAnswer},
-    {"QueueDisabled",                disable,                                           "Command4", nullptr},
-    {"QueueDisabledByMenu",          disable,                                           "Print",    nullptr},
-    {"QueueRejectingJobs",           reject,                                            "Command4", notAccepting},
-    {"QueueDisabledAndRejecting",    [](PrivateCups& c) { disable(c); reject(c); },     "Print",    notAccepting},
-    {"NoDefaultDestination",         [](PrivateCups& c) { c.removeQueue(); },           "Print",    noPrinter},
-    {"APrinterButNoDefault",         onlyAnotherPrinter,                                "Command4", noDefault},
-    {"DefaultPrinterGone",           defaultPrinterGone,                                "Command4", defaultGone},
-    {"ChosenPrinterGone",            chosenPrinterGone,                                 "Print",    chosenGone},
-};
-// clang-format on
 
 void PrintTo(const Fault& fault, std::ostream* os) {
     *os << fault.name;
 }
 
 class PrinterFaults : public CupsWindowTest, public ::testing::WithParamInterface<Fault> {
+  public:
+    PrivateCups& server() { return cups; }
+
+    // The print reaches the server through the relay, which can stop at any of its exchanges.
+    cupstest::IppRelay& throughRelay() {
+        qputenv("CUPS_SERVER", relay.socket().toLocal8Bit());
+        return relay;
+    }
+
+    // Once the print waits for the answer to a request of this operation, does `then` and lets
+    // the request go on.
+    void whenWaitingAt(int operation, std::function<void()> then) {
+        throughRelay().holdAt(operation);
+        waitingAt.setInterval(20);
+        QObject::connect(&waitingAt, &QTimer::timeout, [this, then = std::move(then)] {
+            if (!relay.holding())
+                return;
+            waitingAt.stop();
+            then();
+            relay.release();
+        });
+        waitingAt.start();
+    }
+
   protected:
     // Prints and expects the fault's outcome, with the window as it was and the program alive.
     void printThrough(const Fault& fault, std::size_t jobsBefore) {
@@ -123,19 +93,142 @@ class PrinterFaults : public CupsWindowTest, public ::testing::WithParamInterfac
 
     void TearDown() override {
         CupsWindowTest::TearDown();
+        if (HasFailure())
+            std::cerr << "The requests through the relay: " << relay.operationsSeen() << "\n";
+        qputenv("CUPS_SERVER", cupsServer);
         qunsetenv("PRINTER");
         qputenv("HOME", home);
     }
 
     const QByteArray home = qgetenv("HOME");
+    const QByteArray cupsServer = qgetenv("CUPS_SERVER");
+    // In front of cups, which has pointed this process at its socket.
+    cupstest::IppRelay relay{qEnvironmentVariable("CUPS_SERVER")};
+    QTimer waitingAt;
 
     // A server left hung by a fault is woken once the program has had a minute to give up.
     cupstest::Watchdog watchdog{cups};
 };
 
+void disable(PrinterFaults& test) {
+    test.server().admin("cupsdisable", {PrivateCups::queue});
+}
+void reject(PrinterFaults& test) {
+    test.server().admin("cupsreject", {"-r", "closed for the test", PrivateCups::queue});
+}
+// A printer that is nobody's default.
+void onlyAnotherPrinter(PrinterFaults& test) {
+    test.server().removeQueue();
+    test.server().admin("lpadmin", {"-p", "Spare", "-E", "-v", "file:///dev/null"});
+}
+
+// The user's default printer, named in the environment, is not on the server.
+void defaultPrinterGone(PrinterFaults&) {
+    qputenv("PRINTER", "Gone");
+}
+
+// The user's own default printer, chosen with lpoptions -d, is not on the server.
+void chosenPrinterGone(PrinterFaults&) {
+    static const QTemporaryDir home;
+    QDir(home.path()).mkpath(".cups");
+    QFile lpoptions(home.filePath(".cups/lpoptions"));
+    if (!lpoptions.open(QIODevice::WriteOnly) || lpoptions.write("Default Gone\n") < 0)
+        throw std::runtime_error("cannot write " + lpoptions.fileName().toStdString());
+    qputenv("HOME", home.path().toLocal8Bit());
+}
+
+// The administrator does not let the user print on the queue.
+void userMayNotPrint(PrinterFaults& test) {
+    const passwd* user = getpwuid(geteuid());
+    if (!user)
+        throw std::runtime_error("cannot name the user running the test");
+    test.server().admin("lpadmin",
+                        {"-p", PrivateCups::queue, "-u", QString("deny:") + user->pw_name});
+}
+
+// The server fails inside at each request of these operations, as the printer is looked up.
+std::function<void(PrinterFaults&)> serverFailingAt(std::vector<int> operations) {
+    return [operations](PrinterFaults& test) {
+        for (const int operation : operations)
+            test.throughRelay().answerAt(operation, "HTTP/1.1 500 Internal Server Error\r\n"
+                                                    "Content-Length: 0\r\n\r\n");
+    };
+}
+
+// The printer is removed after the program found it and before it asked for the job.
+void removedBeforeTheJob(PrinterFaults& test) {
+    test.whenWaitingAt(cupstest::ipp::createJob, [&test] { test.server().removeQueue(); });
+}
+
+// The server stops answering, every exchange before answered.
+void hungAtCreateJob(PrinterFaults& test) {
+    test.throughRelay().holdAt(cupstest::ipp::createJob);
+}
+void hungAtSendDocument(PrinterFaults& test) {
+    test.throughRelay().holdAt(cupstest::ipp::sendDocument);
+}
+
+// Every print failure's words as the box shows them, each beside the situation that brings it.
+// Not here: those of a broken installation (libcups missing, or without a function the program
+// calls) and of a page the PDF writer cannot begin, which nothing a user does brings about.
+// clang-format off
+const Fault faults[] = {
+    {"ServerStoppedBeforeAPrint", [](PrinterFaults& t) { t.server().stop(); }, "Command4",
+     "The report could not be printed: no print service is running. Start the print service "
+     "(CUPS), then print again."},
+    {"ServerHung", [](PrinterFaults& t) { t.server().pause(); }, "Print",
+     "The report could not be printed: the print service did not answer in time. Wait a moment, "
+     "or restart the print service, then print again."},
+    {"ServerHungAtCreateJob", hungAtCreateJob, "Command4",
+     "The report could not be printed: the print service did not answer in time. Wait a moment, "
+     "or restart the print service, then print again."},
+    {"ServerHungAtSendDocument", hungAtSendDocument, "Print",
+     "The report could not be printed: the print service did not answer in time. Wait a moment, "
+     "or restart the print service, then print again."},
+    {"ServerFailingWhenAskedForItsDefault", serverFailingAt({cupstest::ipp::getDefault}),
+     "Command4",
+     "The report could not be printed: the print service reported a problem: Internal Server "
+     "Error."},
+    {"ServerFailingWhenAskedForItsPrinters",
+     serverFailingAt({cupstest::ipp::getDefault, cupstest::ipp::getPrinters}), "Print",
+     "The report could not be printed: the print service reported a problem: Internal Server "
+     "Error."},
+    {"QueueDisabled", disable, "Command4", nullptr},
+    {"QueueDisabledByMenu", disable, "Print", nullptr},
+    {"QueueRejectingJobs", reject, "Command4",
+     "The report could not be printed: the printer Office is not accepting jobs. Let it accept "
+     "jobs in the system's printer settings, then print again."},
+    {"QueueDisabledAndRejecting", [](PrinterFaults& t) { disable(t); reject(t); }, "Print",
+     "The report could not be printed: the printer Office is not accepting jobs. Let it accept "
+     "jobs in the system's printer settings, then print again."},
+    {"UserMayNotPrintOnTheQueue", userMayNotPrint, "Command4",
+     "The report could not be printed: the printer Office did not take the report: Not allowed "
+     "to print."},
+    {"PrinterRemovedBeforeTheJob", removedBeforeTheJob, "Print",
+     "The report could not be printed: the printer Office is not set up any more. Choose another "
+     "default printer in the system's printer settings, then print again."},
+    {"NoDefaultDestination", [](PrinterFaults& t) { t.server().removeQueue(); }, "Print",
+     "The report could not be printed: no printer is set up. Add a printer in the system's "
+     "printer settings, then print again."},
+    {"APrinterButNoDefault", onlyAnotherPrinter, "Command4",
+     "The report could not be printed: no printer is chosen as the default. Choose one in the "
+     "system's printer settings, then print again."},
+    {"DefaultPrinterGone", defaultPrinterGone, "Command4",
+     "The report could not be printed: the default printer Gone is not set up any more. Choose "
+     "another default printer in the system's printer settings, then print again."},
+    {"ChosenPrinterGone", chosenPrinterGone, "Print",
+     "The report could not be printed: the default printer you chose is not set up any more. "
+     "Choose another default printer in the system's printer settings, then print again."},
+};
+// clang-format on
+
+const Fault& fault(std::string_view name) {
+    return *std::ranges::find(faults, name, &Fault::name);
+}
+
 TEST_P(PrinterFaults, EndInTheBoxOrAQueuedJobAndTheWindowStays) {
     convert("10", 4);
-    GetParam().make(cups);
+    GetParam().make(*this);
     printThrough(GetParam(), 0);
 }
 
@@ -149,7 +242,7 @@ TEST_F(PrintersGoingAway, ServerStoppedBetweenTwoPrints) {
     click("Command4");
     cups.waitForJobTexts(1);
     cups.stop();
-    printThrough({"", nullptr, "Print", noService}, 1);
+    printThrough({"", nullptr, "Print", fault("ServerStoppedBeforeAPrint").box}, 1);
 }
 
 TEST_F(PrintersGoingAway, ServerHungAfterTakingTheConnection) {
@@ -163,7 +256,7 @@ TEST_F(PrintersGoingAway, ServerHungAfterTakingTheConnection) {
     });
     {
         const cupstest::Watchdog watchdog(cups);
-        printThrough({"", nullptr, "Command4", noAnswer}, 0);
+        printThrough({"", nullptr, "Command4", fault("ServerHung").box}, 0);
     }
     cups.resume();
     EXPECT_EQ(cursorWhileWaiting, Qt::BusyCursor) << "no busy cursor, or no events while waiting";

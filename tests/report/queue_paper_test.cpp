@@ -106,6 +106,11 @@ class QueuePaper : public PrintedPaperTest, public ::testing::WithParamInterface
         ASSERT_TRUE(driven) << "the queue still has no driver: " << model;
     }
 
+    void changeQueue(const QStringList& options) {
+        cups.admin("lpadmin", QStringList{"-p", PrivateCups::queue} + options);
+        std::cout << "lpadmin " << options.join(' ').toStdString() << "\n";
+    }
+
     // The user's own options, in the lpoptions file of a home of the test's own.
     void chooseForTheUser(const char* lpoptions) {
         QDir(folder.path()).mkpath(".cups");
@@ -145,10 +150,12 @@ void driverlessA4(QueuePaper& test) {
     test.makeQueue({"-v", test.driverless->uri(), "-m", "everywhere"});
 }
 
-// The queue's own media option, which an administrator sets on a queue that has a driver.
-void letterOptionOverA4Driver(QueuePaper& test) {
-    test.makeQueue({"-v", "file:///dev/null", "-P", test.writeA4Driver(), "-o",
-                    "media-default=na_letter_8.5x11in"});
+// The queue's own media, changed to Letter after the queue was made with its driver, as a
+// desktop's printer settings change it. The server then gives two defaults that disagree: the
+// new media-default and the driver's media-col-default, still A4.
+void letterChosenAfterTheA4QueueWasMade(QueuePaper& test) {
+    a4Driver(test);
+    test.changeQueue({"-o", "media-default=na_letter_8.5x11in"});
 }
 
 void usersLetterOverA4Driver(QueuePaper& test) {
@@ -158,11 +165,11 @@ void usersLetterOverA4Driver(QueuePaper& test) {
 
 // clang-format off
 const Queue queues[] = {
-    {"A4DriverWithMarginsOfItsOwn",    a4Driver,                 a4,     a4Area},
-    {"PdfPrinterFromItsDebianPpd",     pdfPrinter,               a4,     halfInchAround},
-    {"DriverlessA4WithItsMargins",     driverlessA4,             a4,     a4Area},
-    {"QueuesLetterOptionOverA4Driver", letterOptionOverA4Driver, letter, letterArea},
-    {"UsersLetterOptionOverA4Driver",  usersLetterOverA4Driver,  letter, letterArea},
+    {"A4DriverWithMarginsOfItsOwn",        a4Driver,                           a4,     a4Area},
+    {"PdfPrinterFromItsDebianPpd",         pdfPrinter,                         a4,     halfInchAround},
+    {"DriverlessA4WithItsMargins",         driverlessA4,                       a4,     a4Area},
+    {"LetterChosenAfterTheA4QueueWasMade", letterChosenAfterTheA4QueueWasMade, letter, letterArea},
+    {"UsersLetterOptionOverA4Driver",      usersLetterOverA4Driver,            letter, letterArea},
 };
 // clang-format on
 

@@ -70,9 +70,12 @@ struct IppRelay::Link {
     std::string opening;  // the first bytes of the current request's body
     bool known = true;    // whether the current request's operation is known
     std::optional<Clock::time_point> heldSince;
+    std::optional<std::string> reply; // the relay's own answer to the current request
+    bool replyDue = false;            // that request has been read to its end and taken out
 
-    // Reads the requests on as far as the inbox goes, or until one is held.
-    void readRequests(std::optional<int>& holdAt, std::vector<int>& seen);
+    // Reads the requests on as far as the inbox goes, or until one is held or answered here.
+    void readRequests(std::optional<int>& holdAt, const std::map<int, std::string>& answerAt,
+                      std::vector<int>& seen);
 
   private:
     bool step();
@@ -141,22 +144,33 @@ bool IppRelay::Link::step() {
     return false;
 }
 
-void IppRelay::Link::readRequests(std::optional<int>& holdAt, std::vector<int>& seen) {
-    while (!heldSince) {
-        if (known)
+void IppRelay::Link::readRequests(std::optional<int>& holdAt,
+                                  const std::map<int, std::string>& answerAt,
+                                  std::vector<int>& seen) {
+    while (!heldSince && !replyDue) {
+        if (known && !reply)
             passable = read;
         if (!step())
             return;
-        if (known || (opening.size() < 4 && part != Part::Head))
-            continue;
-        known = true;
-        const int operation = opening.size() < 4 ? -1
-                                                 : (static_cast<unsigned char>(opening[2]) << 8) |
-                                                       static_cast<unsigned char>(opening[3]);
-        seen.push_back(operation);
-        if (holdAt == operation) {
-            holdAt.reset();
-            heldSince = Clock::now();
+        if (!known && (opening.size() >= 4 || part == Part::Head)) {
+            known = true;
+            const int operation = opening.size() < 4
+                                      ? -1
+                                      : (static_cast<unsigned char>(opening[2]) << 8) |
+                                            static_cast<unsigned char>(opening[3]);
+            seen.push_back(operation);
+            if (holdAt == operation) {
+                holdAt.reset();
+                heldSince = Clock::now();
+            } else if (const auto answer = answerAt.find(operation); answer != answerAt.end()) {
+                reply = answer->second;
+            }
+        }
+        // A request the relay answers never reaches the server.
+        if (reply && part == Part::Head) {
+            inbox.erase(passable, read - passable);
+            read = passable;
+            replyDue = true;
         }
     }
 }
@@ -193,10 +207,16 @@ void IppRelay::holdAt(int operation) {
     holdAt_ = operation;
 }
 
+void IppRelay::answerAt(int operation, std::string response) {
+    std::lock_guard lock(mutex_);
+    answerAt_[operation] = std::move(response);
+}
+
 void IppRelay::release() {
     {
         std::lock_guard lock(mutex_);
         holdAt_.reset();
+        answerAt_.clear();
         for (const auto& link : links_)
             link->heldSince.reset();
     }
@@ -299,18 +319,29 @@ void IppRelay::fromServer(Link& link) {
         close(link);
 }
 
-// Sends the server what may go, reading the requests on first.
+// Sends the server what may go, reading the requests on first, and the client the relay's own
+// answers.
 void IppRelay::pass(Link& link) {
-    link.readRequests(holdAt_, seen_);
-    if (link.passable == 0)
-        return;
-    if (!sendAll(link.server, link.inbox.data(), link.passable)) {
-        close(link);
-        return;
+    for (;;) {
+        link.readRequests(holdAt_, answerAt_, seen_);
+        if (link.passable > 0) {
+            if (!sendAll(link.server, link.inbox.data(), link.passable)) {
+                close(link);
+                return;
+            }
+            link.inbox.erase(0, link.passable);
+            link.read -= link.passable;
+            link.passable = 0;
+        }
+        if (!link.replyDue)
+            return;
+        if (!sendAll(link.client, link.reply->data(), link.reply->size())) {
+            close(link);
+            return;
+        }
+        link.reply.reset();
+        link.replyDue = false;
     }
-    link.inbox.erase(0, link.passable);
-    link.read -= link.passable;
-    link.passable = 0;
 }
 
 void IppRelay::close(Link& link) {

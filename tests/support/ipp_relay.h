@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <chrono>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -19,7 +20,8 @@ namespace cupstest {
 namespace ipp {
 inline constexpr int createJob = 0x0005;
 inline constexpr int sendDocument = 0x0006;
-inline constexpr int getDefault = 0x4001; // CUPS-Get-Default: the printer lookup
+inline constexpr int getDefault = 0x4001;  // CUPS-Get-Default: the printer lookup
+inline constexpr int getPrinters = 0x4002; // CUPS-Get-Printers
 } // namespace ipp
 
 // A Unix socket of the test's own in front of a print server: a client pointed at it (through
@@ -40,7 +42,11 @@ class IppRelay {
 
     // The next request of this operation is held, and the rest of its connection with it.
     void holdAt(int operation);
-    // Passes on what is held, and everything after it.
+    // Every request of this operation is answered by the relay with `response` (an HTTP
+    // response, head and body), as a server that fails at that point answers, until released;
+    // the server never sees those requests, and the connection goes on.
+    void answerAt(int operation, std::string response);
+    // Passes on what is held, and everything after it, and answers nothing itself any more.
     void release();
     // Whether a request is held while its client still keeps the connection open: the client
     // is waiting for its answer.
@@ -70,6 +76,7 @@ class IppRelay {
     mutable std::mutex mutex_;
     std::vector<std::unique_ptr<Link>> links_;
     std::optional<int> holdAt_;
+    std::map<int, std::string> answerAt_;
     std::vector<int> seen_;
     bool stopping_ = false;
 
