@@ -24,11 +24,13 @@ const FcChar8* fc(const QByteArray& text) {
     return reinterpret_cast<const FcChar8*>(text.constData());
 }
 
-// The face fontconfig draws `family` with when a reader of `language` asks for it.
-Pattern match(const QByteArray& family, const FcChar8* language) {
+// The face fontconfig draws `family` with, asked for `language` or, without one, as Qt asks for
+// it: for the locale's language.
+Pattern match(const QByteArray& family, const FcChar8* language = nullptr) {
     const Pattern asked{FcPatternCreate()};
     FcPatternAddString(asked.get(), FC_FAMILY, fc(family));
-    FcPatternAddString(asked.get(), FC_LANG, language);
+    if (language)
+        FcPatternAddString(asked.get(), FC_LANG, language);
     FcConfigSubstitute(nullptr, asked.get(), FcMatchPattern);
     FcDefaultSubstitute(asked.get());
     FcResult result = FcResultNoMatch;
@@ -62,12 +64,15 @@ QStringList facesFor(const QString& primary, const QString& language) {
         return {primary};
     // fontconfig's names: "zh_CN" and "zh-CN" are "zh-cn", "ja_JP" is "ja".
     const Text tag{FcLangNormalize(fc(QString(language).replace('-', '_').toUtf8()))};
-    if (!tag || hasLanguage(match(primary.toUtf8(), tag.get()), tag.get()))
+    if (!tag || hasLanguage(match(primary.toUtf8()), tag.get()))
         return {primary};
-    const QString face = familyOf(match("sans-serif", tag.get()));
-    if (face.isEmpty() || face.compare(primary, Qt::CaseInsensitive) == 0)
-        return {primary};
-    return {primary, face};
+    // A family that Qt does not know by its name, such as the alias "Sans Serif", is passed over:
+    // the face fontconfig gives it comes next, before the language's own.
+    QStringList families = {primary, familyOf(match(primary.toUtf8())),
+                            familyOf(match("sans-serif", tag.get()))};
+    families.removeAll(QString());
+    families.removeDuplicates();
+    return families;
 }
 
 void drawUserLanguageInItsFaces() {

@@ -110,6 +110,8 @@ QWidget* buildClientArea(QMainWindow& window) {
     // Before anything is measured: the window, its menu and its boxes draw the user's language
     // in a face that has it.
     runtime::drawUserLanguageInItsFaces();
+    // The window, made already, takes the application's font anew; it sets none of its own.
+    window.setFont(QFont());
     useAccessibleTextBoxes();
     window.setObjectName(toQt(converterWindow.name));
     window.setWindowTitle(toQt(converterWindow.caption));
