@@ -7,6 +7,8 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build
     qt6-base-dev libqt6printsupport6 qt6-qpa-plugins
+    # fontconfig, asked for the face of the user's language
+    libfontconfig-dev
     libcups2-dev
     libgtest-dev
     # the icon's bitmaps, and checks of the menu and catalogue entries
@@ -21,8 +23,9 @@ packages=(
     locales
     # fuzzing: clang with libFuzzer and its sanitizer runtimes
     clang-14 libclang-rt-14-dev
-    # the printed report's face
-    fonts-liberation
+    # the printed report's face; the faces of the program's other scripts, for the window and the
+    # report: Arabic and Hebrew (DejaVu Sans), Chinese and Japanese (Noto Sans CJK)
+    fonts-liberation fonts-dejavu-core fonts-noto-cjk
     # the window's tests: the Adwaita styles, and qt6ct to set the desktop's font as a user does
     adwaita-qt6 qt6ct
     # a screen reader's view: a private session bus, the AT-SPI bus launcher and registry, and
