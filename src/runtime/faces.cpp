@@ -75,13 +75,14 @@ QStringList facesFor(const QString& primary, const QString& language) {
     return families;
 }
 
-void drawUserLanguageInItsFaces() {
+bool drawUserLanguageInItsFaces() {
     QFont font = QApplication::font();
     const QStringList families = facesFor(font.family());
     if (families.size() < 2)
-        return;
+        return false;
     font.setFamilies(families);
     QApplication::setFont(font);
+    return true;
 }
 
 } // namespace runtime

@@ -18,7 +18,8 @@ QString userLanguage();
 QStringList facesFor(const QString& primary, const QString& language = userLanguage());
 
 // The application's font draws the user's language in the faces above, after the desktop's
-// family; left as the desktop gives it where that family has the language.
-void drawUserLanguageInItsFaces();
+// family; left as the desktop gives it where that family has the language. Tells whether it
+// changed the font: widgets made before then keep the one they had.
+bool drawUserLanguageInItsFaces();
 
 } // namespace runtime

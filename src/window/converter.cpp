@@ -108,10 +108,9 @@ void buildMenu(QMainWindow& window) {
 // Creates the client area with every control of the table placed, named and in tab order.
 QWidget* buildClientArea(QMainWindow& window) {
     // Before anything is measured: the window, its menu and its boxes draw the user's language
-    // in a face that has it.
-    runtime::drawUserLanguageInItsFaces();
-    // The window, made already, takes the application's font anew; it sets none of its own.
-    window.setFont(QFont());
+    // in a face that has it. The window, made already, takes the new font; it has none of its own.
+    if (runtime::drawUserLanguageInItsFaces())
+        window.setFont(QFont());
     useAccessibleTextBoxes();
     window.setObjectName(toQt(converterWindow.name));
     window.setWindowTitle(toQt(converterWindow.caption));
