@@ -39,7 +39,7 @@ const Script scripts[] = {
     {"Arabic", "مرحبا بالعالم لا", "", "DejaVuSans"},
     // Ideographs that the face also draws for a radical (日 ⽇, 長 ⻑, 骨 ⾻), and kana.
     {"JapaneseForAJapaneseReader", "日本語の報告書 長い 骨 カタカナ", "ja", "NotoSansCJKjp-Regular"},
-    // Simplified forms that the face also draws for a radical (西 ⻄, 长 ⻓, 见 ⻅, 骨 ⻣).
+    // Simplified forms that the face also draws for a radical (文 ⽂, 长 ⻓, 见 ⻅, 骨 ⻣).
     {"ChineseForAChineseReader", "简体中文 西 长 见 骨", "zh-CN", "NotoSansCJKsc-Regular"},
 };
 // clang-format on
