@@ -25,9 +25,12 @@ fail() {
 depends=$(dpkg-deb -f "$deb" Depends)
 names=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")
 for needed in libc6 libstdc++6 libcups2 libqt6core6 libqt6gui6 libqt6widgets6 \
-    qt6-qpa-plugins fonts-liberation; do
+    qt6-qpa-plugins fonts-liberation fonts-dejavu-core libfontconfig1; do
     grep -qxF "$needed" <<<"$names" || fail "Depends lacks $needed: $depends"
 done
+recommends=$(dpkg-deb -f "$deb" Recommends)
+grep -qxF fonts-noto-cjk <<<"$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$recommends")" ||
+    fail "Recommends lacks fonts-noto-cjk: $recommends"
 
 unpacked=$(mktemp -d /tmp/converter-unpacked.XXXXXX)
 trap 'rm -rf "$unpacked"' EXIT

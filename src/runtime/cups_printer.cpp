@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "runtime/faces.h"
+#include "runtime/pdf_text.h"
 #include "runtime/printer.h"
 
 #include <QBuffer>
@@ -6,6 +8,7 @@
 #include <QCursor>
 #include <QEventLoop>
 #include <QFont>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPageLayout>
@@ -78,15 +81,20 @@ QByteArray renderPdf(const std::vector<std::string>& lines, const Paper& paper) 
     QPainter painter;
     if (!painter.begin(&writer))
         throw PrinterError("the page could not be prepared for printing");
-    // Liberation Sans comes with the package; it is embedded in the document.
-    const QFont font("Liberation Sans", fontPoints);
+    // Liberation Sans comes with the package, and fontconfig's face for the user's language where
+    // it lacks that language; each face drawn with is embedded in the document.
+    QFont font("Liberation Sans", fontPoints);
+    font.setFamilies(facesFor(font.family()));
     painter.setFont(font);
     const double width = painter.viewport().width();
     const double bottom = painter.viewport().height();
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     double y = 0;
+    QString printed;
+    QList<QRawFont> faces;
     for (const std::string& line : lines) {
+        printed += QString::fromStdString(line);
         QTextLayout layout(QString::fromStdString(line), font, &writer);
         layout.setTextOption(option);
         layout.beginLayout();
@@ -97,6 +105,9 @@ QByteArray renderPdf(const std::vector<std::string>& lines, const Paper& paper) 
             height += row.height();
         }
         layout.endLayout();
+        for (const QGlyphRun& run : layout.glyphRuns())
+            if (!faces.contains(run.rawFont()))
+                faces.append(run.rawFont());
         for (int i = 0; i < layout.lineCount(); ++i) {
             const QTextLine row = layout.lineAt(i);
             if (y > 0 && y + row.height() > bottom) {
@@ -108,7 +119,7 @@ QByteArray renderPdf(const std::vector<std::string>& lines, const Paper& paper) 
         }
     }
     painter.end();
-    return pdf;
+    return namingPrintedCharacters(pdf, printed, faces);
 }
 
 // libcups brings some twenty libraries with it (TLS, Kerberos, Avahi...). Linked, they would all

@@ -2,6 +2,7 @@
 #include "window/converter.h"
 
 #include "modes/mode_table.h"
+#include "runtime/faces.h"
 #include "window/accessible_menu.h"
 #include "window/accessible_text_box.h"
 #include "window/control_table.h"
@@ -106,6 +107,10 @@ void buildMenu(QMainWindow& window) {
 
 // Creates the client area with every control of the table placed, named and in tab order.
 void buildClientArea(QMainWindow& window) {
+    // Before anything is measured: the window, its menu and its boxes draw the user's language
+    // in a face that has it. The window, made already, takes the new font; it has none of its own.
+    if (runtime::drawUserLanguageInItsFaces())
+        window.setFont(QFont());
     useAccessibleTextBoxes();
     window.setObjectName(toQt(converterWindow.name));
     window.setWindowTitle(toQt(converterWindow.caption));
