@@ -7,6 +7,8 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build
     qt6-base-dev libqt6printsupport6 qt6-qpa-plugins
+    # the translations: Qt's tools that make them, and Qt's own words in each language
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libcups2-dev
     libgtest-dev
     # the icon's bitmaps, and checks of the menu and catalogue entries
