@@ -189,17 +189,17 @@ a short report of a conversion on the default printer.
     <message>
         <source>%1 %2 Is Converted into%3 %4</source>
         <extracomment>The report&apos;s line for a conversion: %1 the value, %2 its unit, %3 the result, %4 its unit. The English original joins the verb to the result (&quot;into100&quot;); write the sentence as your language needs it.</extracomment>
-        <translation>%1 %2 تُحوَّل إلى %3 %4</translation>
+        <translation>%1 %2 تساوي %3 %4</translation>
     </message>
     <message>
         <source>%1 %2%3 %4 Is Converted into%5 %6</source>
         <extracomment>The report&apos;s line for pounds and ounces: %1 the pounds, %2 their unit, %3 the ounces, %4 their unit, %5 the result, %6 its unit. The English original joins the pounds&apos; unit to the ounces (&quot;Lbs3&quot;) and the verb to the result (&quot;into980&quot;); write the sentence as your language needs it.</extracomment>
-        <translation>%1 %2 و%3 %4 تُحوَّل إلى %5 %6</translation>
+        <translation>%1 %2 و%3 %4 تساوي %5 %6</translation>
     </message>
     <message>
         <source>%1 %2 Is Converted Into%3 %4</source>
         <extracomment>The report&apos;s line for a conversion: %1 the value, %2 its unit, %3 the result, %4 its unit. The English original capitalises &quot;Into&quot; and joins it to the result (&quot;Into3.048&quot;); write the sentence as your language needs it.</extracomment>
-        <translation>%1 %2 تُحوَّل إلى %3 %4</translation>
+        <translation>%1 %2 تساوي %3 %4</translation>
     </message>
     <message>
         <source>Fahrenheight</source>
@@ -354,6 +354,15 @@ a short report of a conversion on the default printer.
         <source>The report could not be printed: %1.</source>
         <extracomment>%1 says why, and what to do about it, in a sentence of its own without its final full stop.</extracomment>
         <translation>تعذّرت طباعة التقرير: %1.</translation>
+    </message>
+    <message>
+        <source>Conversion Report</source>
+        <translation>تقرير التحويل</translation>
+    </message>
+    <message>
+        <source>Drovanek</source>
+        <extracomment>The report&apos;s second heading: the author&apos;s name. Keep the name.</extracomment>
+        <translation>Drovanek</translation>
     </message>
 </context>
 <context>

@@ -355,6 +355,15 @@ und druckt einen kurzen Bericht einer Umrechnung auf dem Standarddrucker.
         <extracomment>%1 says why, and what to do about it, in a sentence of its own without its final full stop.</extracomment>
         <translation>Der Bericht konnte nicht gedruckt werden: %1.</translation>
     </message>
+    <message>
+        <source>Conversion Report</source>
+        <translation>Umrechnungsbericht</translation>
+    </message>
+    <message>
+        <source>Drovanek</source>
+        <extracomment>The report&apos;s second heading: the author&apos;s name. Keep the name.</extracomment>
+        <translation>Drovanek</translation>
+    </message>
 </context>
 <context>
     <name>Reset and exit</name>

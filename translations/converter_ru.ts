@@ -350,6 +350,15 @@ a short report of a conversion on the default printer.
         <extracomment>%1 says why, and what to do about it, in a sentence of its own without its final full stop.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Conversion Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drovanek</source>
+        <extracomment>The report&apos;s second heading: the author&apos;s name. Keep the name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Reset and exit</name>

@@ -27,7 +27,7 @@ ReportLine fillIn(std::string_view sentence, const std::vector<std::string>& arg
     return pieces;
 }
 
-ReportLine modeLine(int mode, const ReportFields& f, Translate translate) {
+ReportLine modeLine(int mode, const ReportFields& f, Translate inLanguage) {
     const Mode& m = modeOf(mode);
     std::vector<std::string> arguments{f.value, f.valueUnit};
     if (m.showsOunces)
@@ -45,18 +45,18 @@ ReportLine modeLine(int mode, const ReportFields& f, Translate translate) {
     case ReportCut::OnePiece:
         break;
     }
-    return fillIn(translate("Mode", m.reportSentence), arguments, cutAfter);
+    return fillIn(inLanguage("Mode", m.reportSentence), arguments, cutAfter);
 }
 
-std::vector<ReportLine> reportLines(const ReportFields& fields, Translate translate) {
+std::vector<ReportLine> reportLines(const ReportFields& fields, Translate inLanguage) {
     std::vector<ReportLine> lines{
-        {translate("Report", TRANSLATABLE("Report", "Conversion Report"))},
+        {inLanguage("Report", TRANSLATABLE("Report", "Conversion Report"))},
         //: The report's second heading: the author's name. Keep the name.
-        {translate("Report", TRANSLATABLE("Report", "Drovanek"))},
+        {inLanguage("Report", TRANSLATABLE("Report", "Drovanek"))},
         {""}};
     for (const Mode& mode : modeTable)
         if (fields.selected[static_cast<std::size_t>(mode.number - 1)])
-            lines.push_back(modeLine(mode.number, fields, translate));
+            lines.push_back(modeLine(mode.number, fields, inLanguage));
     lines.push_back({""});
     return lines;
 }

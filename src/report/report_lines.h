@@ -26,11 +26,11 @@ using Translate = std::string (*)(const char* context, std::string_view english)
 std::string inEnglish(const char* context, std::string_view english);
 
 // The whole report: two heading lines, a blank line, the line of each selected mode, a blank line.
-std::vector<ReportLine> reportLines(const ReportFields& fields, Translate translate = inEnglish);
+std::vector<ReportLine> reportLines(const ReportFields& fields, Translate inLanguage = inEnglish);
 
 // The line that states the conversion of one mode, 1 to modeCount: the mode's sentence with the
 // boxes and captions put in for its arguments, cut into the mode's pieces.
-ReportLine modeLine(int mode, const ReportFields& fields, Translate translate = inEnglish);
+ReportLine modeLine(int mode, const ReportFields& fields, Translate inLanguage = inEnglish);
 
 // A sentence with %1, %2... replaced by the arguments, in one pass, so that an argument that
 // holds "%2" stays as it is; a % not followed by an argument's number stays too. Cut into two
