@@ -11,6 +11,7 @@
 #include "support/converter_on_screen.h"
 #include "support/cups_window_fixture.h"
 #include "support/drawn_design.h"
+#include "support/printed_pages.h"
 #include "window/event_routing.h"
 
 #include <QAbstractButton>
@@ -268,6 +269,17 @@ TEST_P(Language, EverythingAUserMeetsIsInTheirLanguage) {
     const std::vector<std::string> jobs = cups.waitForJobTexts(1);
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(wordsOf(cupstest::printedLines(jobs[0])), wordsOf(expected.report));
+    // Its heading stands where the language's lines start: on the right in a right-to-left one.
+    const std::vector<cupstest::Page> pages = cupstest::printedPages(cups.jobFiles().at(0));
+    ASSERT_FALSE(pages.empty());
+    ASSERT_FALSE(pages[0].words.empty());
+    const double headingTop = std::ranges::min(pages[0].words, {}, &cupstest::Word::yMin).yMin;
+    for (const cupstest::Word& word : pages[0].words) {
+        if (word.yMin < headingTop + 1) {
+            EXPECT_EQ((word.xMin + word.xMax) / 2 > pages[0].size.width / 2, expected.rightToLeft)
+                << word.text << " at " << word.xMin;
+        }
+    }
     cups.removeQueue();
     boxes.clear();
     boxes.answerOk();
