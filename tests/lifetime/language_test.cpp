@@ -1,176 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program in the user's language: one row for each language a user may ask for, with what
-// that user meets written out by hand. The language is chosen from the row's environment and its
-// translations installed as the program does at start, before the window is made; the window
-// then greets, shows its controls and menu, prints to a private CUPS server, says why a print
-// failed and asks before quitting; and the real program answers --help in that language.
-// Translators of a new language add its row.
+// The window in each language of the table: the language is chosen from the row's environment
+// and its translations installed as the program does at start, before the window is made. Its
+// captions carry the language's own access keys, it mirrors in a right-to-left language with no
+// -reverse, and the report printed to a private CUPS server starts where the language's lines
+// start. What the real program says in each language is read over AT-SPI in
+// language_process_test.cpp.
 
-#include "lifetime/startup.h"
+#include "lifetime/language_cases.h"
 #include "program/language.h"
-#include "support/converter_on_screen.h"
 #include "support/cups_window_fixture.h"
 #include "support/drawn_design.h"
 #include "support/printed_pages.h"
-#include "window/event_routing.h"
 
 #include <QAbstractButton>
-#include <QAccessible>
 #include <QApplication>
 #include <QMenu>
-#include <QMenuBar>
-#include <QProcess>
-#include <QRegularExpression>
 #include <algorithm>
-#include <map>
-#include <ostream>
 #include <string>
 #include <vector>
 
+using namespace languages;
+
 namespace {
-
-using Words = std::vector<std::string>;
-
-// Everything a user of one language meets, as that user reads it.
-struct Expected {
-    std::string title;    // of a box given no title of its own, and the window's spoken name
-    Words greetings, ok;  // the two greetings, and an OK-only box's button
-    std::string convert;  // the Convert button (Command1)
-    std::string option1;  // the first conversion's caption
-    std::string valueBox; // what a screen reader calls Text1
-    std::string file;     // the File menu's title, its access key marked
-    Words fileItems;      // its items, their access keys marked
-    QKeySequence fileKey; // the keys that open it
-    std::string quitTitle, quitPrompt;
-    Words yesNo;               // the quit question's own buttons, Qt's words
-    Words report;              // the printed report of 10 feet, as pdftotext gives it back
-    std::string noPrinter;     // the box of a print with no printer set up
-    std::string help, refusal; // the first lines of --help and of --bogus
-    bool rightToLeft;
-};
-
-struct LanguageCase {
-    const char* name;
-    std::map<std::string, std::string> environment; // the locale's variables; the others unset
-    const Expected& expected;
-};
-
-void PrintTo(const LanguageCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-const Expected english{
-    "Converter",
-    {"This Conversion Program belongs to Drovanek, who stole it off Quillane!!",
-     "Please Select a Converter"},
-    {"OK"},
-    "Convert",
-    "Fahrenheight to Celsius",
-    "Value to convert",
-    "&File",
-    {"&Print", "E&xit Program"},
-    QKeySequence(Qt::ALT | Qt::Key_F),
-    "Quit",
-    "Do you want to quit",
-    {"Yes", "No"},
-    {"Conversion Report", "Drovanek", "10 Feet Is Converted Into3.048 Metres"},
-    "The report could not be printed: no printer is set up. Add a printer in the system's printer "
-    "settings, then print again.",
-    "Usage: converter [OPTION]...",
-    "converter: Unknown option 'bogus'.",
-    false,
-};
-
-const Expected german{
-    "Umrechner",
-    {"Dieses Umrechnungsprogramm gehört Drovanek, und der hat es Quillane geklaut!!",
-     "Bitte eine Umrechnung wählen"},
-    {"OK"},
-    "Umrechnen",
-    "Fahrenheit in Celsius",
-    "Umzurechnender Wert",
-    "&Datei",
-    {"&Drucken", "Programm &beenden"},
-    QKeySequence(Qt::ALT | Qt::Key_D),
-    "Beenden",
-    "Möchten Sie das Programm beenden?",
-    {"Ja", "Nein"},
-    {"Umrechnungsbericht", "Drovanek", "10 Fuß ergeben umgerechnet 3.048 Meter"},
-    "Der Bericht konnte nicht gedruckt werden: es ist kein Drucker eingerichtet. Fügen Sie in den "
-    "Druckereinstellungen des Systems einen Drucker hinzu und drucken Sie dann erneut.",
-    "Aufruf: converter [OPTION]...",
-    "converter: Unbekannte Option 'bogus'.",
-    false,
-};
-
-const Expected arabic{
-    "المحوِّل",
-    {"برنامج التحويل هذا ملك Drovanek، وقد سرقه من Quillane!!", "اختر تحويلًا من فضلك"},
-    {"حسنًا"},
-    "حوِّل",
-    "فهرنهايت إلى مئوية",
-    "القيمة المراد تحويلها",
-    "&ملف",
-    {"&طباعة", "إ&نهاء البرنامج"},
-    QKeySequence(Qt::ALT | Qt::Key(0x0645)), // Alt and م, the first letter of ملف
-    "خروج",
-    "هل تريد الخروج من البرنامج؟",
-    {"نعم", "لا"},
-    {"تقرير التحويل", "Drovanek", "10 قدم تساوي 3.048 متر"},
-    "تعذّرت طباعة التقرير: لا توجد طابعة معدّة. أضف طابعة في إعدادات الطابعات في النظام، ثم اطبع "
-    "مجددًا.",
-    "الاستخدام: converter [OPTION]...",
-    "converter: الخيار ’bogus‘ مجهول.",
-    true,
-};
-
-// French first, not translated yet: the program's words come from German, next in the list,
-// while Qt's own come from French.
-const Expected frenchThenGerman = [] {
-    Expected words = german;
-    words.yesNo = {"Oui", "Non"};
-    words.refusal = "converter: Option inconnue \"bogus\".";
-    return words;
-}();
-
-// clang-format off
-const LanguageCase cases[] = {
-    {"German", {{"LANG", "de_DE.UTF-8"}}, german},
-    {"AustrianGerman", {{"LANG", "de_AT.UTF-8"}}, german},
-    {"Arabic", {{"LANG", "ar_EG.UTF-8"}}, arabic},
-    {"FinnishIsNotShipped", {{"LANG", "fi_FI.UTF-8"}}, english},
-    {"LanguageListFrenchThenGerman", {{"LANGUAGE", "fr:de"}, {"LANG", "de_DE.UTF-8"}}, frenchThenGerman},
-    {"LanguageEnglishOnAGermanDesktop", {{"LANGUAGE", "en"}, {"LANG", "de_DE.UTF-8"}}, english},
-    {"CLocale", {{"LANGUAGE", "de"}, {"LC_ALL", "C"}}, english},
-};
-// clang-format on
-
-// The words of each line, in their plain letters and in any order: pdftotext gives Arabic
-// letters back in their joined forms, wrapped in marks of direction, and the runs of a
-// right-to-left line in an order of its own.
-std::vector<Words> wordsOf(const std::vector<std::string>& lines) {
-    std::vector<Words> all;
-    for (const std::string& line : lines) {
-        QString plain;
-        for (const QChar c : QString::fromStdString(line).normalized(QString::NormalizationForm_KC))
-            if (c.category() != QChar::Other_Format)
-                plain += c;
-        // A word is a run of letters or a number: pdftotext may drop the blank between a number
-        // and a word of the other direction.
-        static const QRegularExpression word("[\\p{L}\\p{M}]+|\\d[\\d.,]*|\\S");
-        Words words;
-        for (const QRegularExpressionMatch& match : word.globalMatch(plain))
-            words.push_back(match.captured().toStdString());
-        std::ranges::sort(words);
-        all.push_back(words);
-    }
-    return all;
-}
-
-std::string variableOf(const LanguageCase& c, const char* name) {
-    const auto found = c.environment.find(name);
-    return found == c.environment.end() ? std::string() : found->second;
-}
 
 // The row's languages, installed before the window is made, as the program does at start.
 struct UserLanguage {
@@ -189,61 +40,13 @@ class Language : public ::testing::WithParamInterface<LanguageCase>,
     Language() : UserLanguage(GetParam()) {}
 
     const Expected& expected = GetParam().expected;
-
-    std::string captionOf(const char* control) {
-        return form->control<QAbstractButton>(control).text().toStdString();
-    }
-    static Words words(const QStringList& texts) {
-        Words all;
-        for (const QString& text : texts)
-            all.push_back(text.toStdString());
-        return all;
-    }
-
-    // The real program run with the row's locale and no display; the first line it says.
-    std::string firstLineOf(const QString& argument) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG", "DISPLAY",
-                                 "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-            environment.remove(name);
-        for (const auto& [name, value] : GetParam().environment)
-            environment.insert(QString::fromStdString(name), QString::fromStdString(value));
-        QProcess program;
-        program.setProcessEnvironment(environment);
-        testprocess::endWithTestProcess(program);
-        program.start(xsession::converterUnderTest(), {argument});
-        if (!program.waitForFinished(static_cast<int>(testprocess::toolTimeout.count())))
-            return "<no answer>";
-        const QString said =
-            QString::fromUtf8(program.readAllStandardOutput() + program.readAllStandardError());
-        return said.section('\n', 0, 0).toStdString();
-    }
 };
 
 } // namespace
 
-TEST_P(Language, EverythingAUserMeetsIsInTheirLanguage) {
-    // The greetings, each with its own OK.
-    boxes.answerOk();
-    boxes.answerOk();
-    dispatch(*form, Form_Load);
-    ASSERT_EQ(boxes.seen().size(), 2u);
-    for (std::size_t i = 0; i < 2; ++i) {
-        EXPECT_EQ(boxes.seen()[i].title.toStdString(), expected.title);
-        EXPECT_EQ(boxes.seen()[i].text.toStdString(), expected.greetings[i]);
-        EXPECT_EQ(words(boxes.seen()[i].buttons), expected.ok);
-    }
-
-    // The window's captions, the names a screen reader reads, and the File menu.
-    EXPECT_EQ(captionOf("Command1"), expected.convert);
-    EXPECT_EQ(captionOf("Option1"), expected.option1);
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(&form->control<QWidget>("Text1"))
-                  ->text(QAccessible::Name)
-                  .toStdString(),
-              expected.valueBox);
-    EXPECT_EQ(
-        QAccessible::queryAccessibleInterface(form.get())->text(QAccessible::Name).toStdString(),
-        expected.title);
+TEST_P(Language, CaptionsAccessKeysDirectionAndTheReportsSide) {
+    EXPECT_EQ(form->control<QAbstractButton>("Command1").text().toStdString(), expected.convert);
+    EXPECT_EQ(form->control<QAbstractButton>("Option1").text().toStdString(), expected.option1);
     QMenu& file = form->control<QMenu>("Name");
     EXPECT_EQ(file.title().toStdString(), expected.file);
     EXPECT_EQ(QKeySequence::mnemonic(file.title()), expected.fileKey);
@@ -263,13 +66,11 @@ TEST_P(Language, EverythingAUserMeetsIsInTheirLanguage) {
         EXPECT_TRUE(twip.draws(leftToRightPlace(control), designPlace(c))) << c.name;
     }
 
-    // The printed report, and the box of a print that fails.
+    // The report's heading stands where the language's lines start: on the right in a
+    // right-to-left one.
     convert("10", 4);
     click("Command4");
-    const std::vector<std::string> jobs = cups.waitForJobTexts(1);
-    ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(wordsOf(cupstest::printedLines(jobs[0])), wordsOf(expected.report));
-    // Its heading stands where the language's lines start: on the right in a right-to-left one.
+    ASSERT_EQ(cups.waitForJobTexts(1).size(), 1u);
     const std::vector<cupstest::Page> pages = cupstest::printedPages(cups.jobFiles().at(0));
     ASSERT_FALSE(pages.empty());
     ASSERT_FALSE(pages[0].words.empty());
@@ -280,26 +81,7 @@ TEST_P(Language, EverythingAUserMeetsIsInTheirLanguage) {
                 << word.text << " at " << word.xMin;
         }
     }
-    cups.removeQueue();
-    boxes.clear();
-    boxes.answerOk();
-    click("Command4");
-    ASSERT_EQ(boxes.seen().size(), 1u);
-    EXPECT_EQ(boxes.seen()[0].text.toStdString(), expected.noPrinter);
-
-    // A question's own buttons, in Qt's words.
-    boxes.clear();
-    boxes.answer({clickButton(QMessageBox::No)});
-    chooseMenuItem("Exit");
-    ASSERT_EQ(boxes.seen().size(), 1u);
-    EXPECT_EQ(boxes.seen()[0].title.toStdString(), expected.quitTitle);
-    EXPECT_EQ(boxes.seen()[0].text.toStdString(), expected.quitPrompt);
-    EXPECT_EQ(words(boxes.seen()[0].buttons), expected.yesNo);
-    EXPECT_TRUE(exits.statuses.empty());
-
-    // The real program's --help, and its word on an option it does not take.
-    EXPECT_EQ(firstLineOf("--help"), expected.help);
-    EXPECT_EQ(firstLineOf("--bogus"), expected.refusal);
+    EXPECT_TRUE(boxes.seen().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Language, ::testing::ValuesIn(cases),
