@@ -2,6 +2,7 @@
 #include "lifetime/reset_and_exit.h"
 
 #include "window/converter.h"
+#include "window/wording.h"
 
 using runtime::Answer;
 using runtime::Buttons;
@@ -11,22 +12,41 @@ void Command2_Click(Converter& form) {
     form.Text1.setText("");
     form.Text2.setText("");
     form.Text3.setText("");
-    form.services().boxes.show("you love it!", Buttons::Ok, "you can't get enough of it!");
+    //: A joke box after Reset empties the boxes: the program teases the user for using it so
+    //: much. Lower case as in the original; make it a tease in your language.
+    form.services().boxes.show(translated("Reset and exit", "you love it!"), Buttons::Ok,
+                               //: The title of the box that says "you love it!", the same tease.
+                               translated("Reset and exit", "you can't get enough of it!"));
 }
 
 void Command3_Click(Converter& form) {
     runtime::MessageBoxes& boxes = form.services().boxes;
-    if (boxes.show("Do you want it with Tamzik?", Buttons::YesNoQuestion, "Do you love it?") !=
-        Answer::No) {
-        if (boxes.show("you make me sick!!", Buttons::Ok, "thats disgusting") == Answer::Ok)
+    //: A joke question of the Exit Program button, answered Yes or No: Tamzik is a name (a
+    //: person); keep it. Whatever the answer, the program ends.
+    if (boxes.show(translated("Reset and exit", "Do you want it with Tamzik?"),
+                   Buttons::YesNoQuestion,
+                   //: The title of the question about Tamzik, as cheeky.
+                   translated("Reset and exit", "Do you love it?")) != Answer::No) {
+        //: The mock-disgusted answer to Yes about Tamzik.
+        if (boxes.show(translated("Reset and exit", "you make me sick!!"), Buttons::Ok,
+                       //: The title of "you make me sick!!": mock disgust; the missing
+                       //: apostrophe is the original's own, no need to copy it.
+                       translated("Reset and exit", "thats disgusting")) == Answer::Ok)
             endProgram();
     }
-    if (boxes.show("yeah right!!", Buttons::Ok, "bollocks") == Answer::Ok)
+    //: The disbelieving answer to No about Tamzik: sarcastic, as "yeah, sure!".
+    if (boxes.show(translated("Reset and exit", "yeah right!!"), Buttons::Ok,
+                   //: The title of "yeah right!!": rude British slang for "nonsense"; a mild
+                   //: swear word of your language that says the same.
+                   translated("Reset and exit", "bollocks")) == Answer::Ok)
         endProgram();
 }
 
 void Exit_Click(Converter& form) {
-    if (form.services().boxes.show("Do you want to quit", Buttons::YesNoQuestion, "Quit") ==
-        Answer::Yes)
+    //: The question of File > Exit Program; the missing question mark is the original's own.
+    if (form.services().boxes.show(translated("Reset and exit", "Do you want to quit"),
+                                   Buttons::YesNoQuestion,
+                                   //: The title of "Do you want to quit": a verb, to quit.
+                                   translated("Reset and exit", "Quit")) == Answer::Yes)
         endProgram();
 }

@@ -3,14 +3,19 @@
 
 #include "window/converter.h"
 #include "window/event_routing.h"
+#include "window/wording.h"
 
 using runtime::Buttons;
 
 void Form_Load(Converter& form) {
     runtime::MessageBoxes& boxes = form.services().boxes;
-    boxes.show("This Conversion Program belongs to Drovanek, who stole it off Quillane!!",
+    //: The first greeting, a joke: the program's author boasts that he stole it. Keep the names
+    //: Drovanek and Quillane, and the cheek.
+    boxes.show(translated("Start-up", "This Conversion Program belongs to Drovanek, who stole it "
+                                      "off Quillane!!"),
                Buttons::OkExclamation);
-    boxes.show("Please Select a Converter", Buttons::Ok);
+    //: The second greeting: choose one of the conversions.
+    boxes.show(translated("Start-up", "Please Select a Converter"), Buttons::Ok);
     form.Option3.select();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "modes/formulas.h"
+#include "modes/translatable.h"
 
 #include <array>
 #include <cstddef>
@@ -17,11 +18,12 @@ struct LargerUnit {
     double size; // in the result's own unit
 };
 
-// Where a mode's line of the report is cut into the two pieces printed one after the other.
+// Where a mode's line of the report is cut into the two pieces printed one after the other: after
+// the argument that stands for the value's last unit, or for the result.
 enum class ReportCut {
     OnePiece,
-    BeforeVerb,       // the value with its units, then the verb, the result and its unit
-    BeforeResultUnit, // the value, its unit, the verb and the result, then the result's unit
+    AfterValue,  // the value with its units, then the rest
+    AfterResult, // up to the result, then the rest
 };
 
 // Every formula takes the value in Text1 and the ounces in Text2, 0 in a mode without them.
@@ -47,13 +49,29 @@ struct Mode {
     Formula formula;
     std::string_view resultUnit;
     std::optional<LargerUnit> largerUnit;
-    // Its line of the report:
-    std::string_view reportVerb;
+    // Its line of the report, one sentence: %1 the value and %2 its unit, then, where the
+    // ounces show, %3 the ounces and %4 their unit; then the result and its unit.
+    std::string_view reportSentence;
     ReportCut reportCut;
 };
 
-inline constexpr std::string_view lowerVerb = " Is Converted into";
-inline constexpr std::string_view upperVerb = " Is Converted Into";
+// Every text here is the mode's own English, translated where the window shows it or the report
+// prints it.
+//: The report's line for a conversion: %1 the value, %2 its unit, %3 the result, %4 its unit. The
+//: English original joins the verb to the result ("into100"); write the sentence as your language
+//: needs it.
+inline constexpr std::string_view lowerSentence =
+    TRANSLATABLE("Mode", "%1 %2 Is Converted into%3 %4");
+//: The report's line for pounds and ounces: %1 the pounds, %2 their unit, %3 the ounces, %4 their
+//: unit, %5 the result, %6 its unit. The English original joins the pounds' unit to the ounces
+//: ("Lbs3") and the verb to the result ("into980"); write the sentence as your language needs it.
+inline constexpr std::string_view ouncesSentence =
+    TRANSLATABLE("Mode", "%1 %2%3 %4 Is Converted into%5 %6");
+//: The report's line for a conversion: %1 the value, %2 its unit, %3 the result, %4 its unit. The
+//: English original capitalises "Into" and joins it to the result ("Into3.048"); write the
+//: sentence as your language needs it.
+inline constexpr std::string_view upperSentence =
+    TRANSLATABLE("Mode", "%1 %2 Is Converted Into%3 %4");
 
 inline constexpr auto modeTable = [] {
     using enum EmptyResult;
@@ -61,28 +79,51 @@ inline constexpr auto modeTable = [] {
     // clang-format off
     return std::to_array<Mode>({
         // number, button, shows ounces, empties value; empty result, value unit, second unit,
-        // formula, result unit, larger unit; report verb, report cut
+        // formula, result unit, larger unit; report sentence, report cut
         {1, "Option1", false, true,
-            Stays, "Fahrenheight", std::nullopt, ofValue<fahrenheitToCelsius>, "Celsius", std::nullopt,
-            lowerVerb, OnePiece},
+            //: A unit: degrees Fahrenheit. The English original misspells it; write the unit as
+            //: your language spells it.
+            Stays, TRANSLATABLE("Mode", "Fahrenheight"), std::nullopt, ofValue<fahrenheitToCelsius>,
+            //: A unit: degrees Celsius.
+            TRANSLATABLE("Mode", "Celsius"), std::nullopt,
+            lowerSentence, OnePiece},
         {2, "Option2", false, false,
-            Stays, "Celsius", "", ofValue<celsiusToFahrenheit>, "Fahrenheit", std::nullopt,
-            lowerVerb, BeforeResultUnit},
+            Stays, TRANSLATABLE("Mode", "Celsius"), "", ofValue<celsiusToFahrenheit>,
+            //: A unit: degrees Fahrenheit, spelt right here.
+            TRANSLATABLE("Mode", "Fahrenheit"), std::nullopt,
+            lowerSentence, AfterResult},
         {3, "Option3", true, false,
-            Stays, "Lbs", "Ozs", poundsAndOuncesToGrams, "grams", LargerUnit{"Kilograms", gramsPerKilogram},
-            lowerVerb, BeforeVerb},
+            //: A unit: pounds (weight), abbreviated.
+            Stays, TRANSLATABLE("Mode", "Lbs"),
+            //: A unit: ounces (weight), abbreviated.
+            TRANSLATABLE("Mode", "Ozs"), poundsAndOuncesToGrams,
+            //: A unit: grams, in lower case in the English original.
+            TRANSLATABLE("Mode", "grams"),
+            //: A unit: kilograms, for a result of 1000 grams or more.
+            LargerUnit{TRANSLATABLE("Mode", "Kilograms"), gramsPerKilogram},
+            ouncesSentence, AfterValue},
         {4, "Option4", false, false,
-            BecomesZero, "Feet", "", ofValue<feetToMetres>, "Metres", std::nullopt,
-            upperVerb, OnePiece},
+            //: A unit of length: feet.
+            BecomesZero, TRANSLATABLE("Mode", "Feet"), "", ofValue<feetToMetres>,
+            //: A unit of length: metres.
+            TRANSLATABLE("Mode", "Metres"), std::nullopt,
+            upperSentence, OnePiece},
         // The button reads "Kilometres to Metres" and Label2 "Metres", yet the mode converts
         // kilometres to miles, as Label3's "Miles" says: that is the conversion the program
         // offers, and the captions are its own texts, kept as they stand.
         {5, "Option5", false, false,
-            BecomesZero, "Kilometres", "Metres", ofValue<kilometresToMiles>, "Miles", std::nullopt,
-            upperVerb, OnePiece},
+            //: A unit of length: kilometres.
+            BecomesZero, TRANSLATABLE("Mode", "Kilometres"), TRANSLATABLE("Mode", "Metres"),
+            ofValue<kilometresToMiles>,
+            //: A unit of length: miles.
+            TRANSLATABLE("Mode", "Miles"), std::nullopt,
+            upperSentence, OnePiece},
         {6, "Option6", false, false,
-            BecomesZero, "Square Yards", "", ofValue<squareYardsToSquareMetres>, "Square Metres", std::nullopt,
-            upperVerb, OnePiece},
+            //: A unit of area: square yards.
+            BecomesZero, TRANSLATABLE("Mode", "Square Yards"), "", ofValue<squareYardsToSquareMetres>,
+            //: A unit of area: square metres.
+            TRANSLATABLE("Mode", "Square Metres"), std::nullopt,
+            upperSentence, OnePiece},
     });
     // clang-format on
 }();

@@ -3,6 +3,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QStringList>
 #include <cstdio>
 #include <vector>
@@ -23,17 +24,29 @@ struct Option {
     QStringList names;
     QString value; // what the option is followed by; empty when nothing
     Shown shown;
-    const char* help = "";
+    const char* help = ""; // English, translated where it is printed
 };
 
 // Qt's options are taken out of the command line by the application itself, later; they are
 // spelled with one dash, the way Qt reads them.
 const std::vector<Option> options = {
-    {{"h", "help"}, {}, Shown::Own, "print this help and exit"},
-    {{"v", "version"}, {}, Shown::Own, "print the version and exit"},
-    {{"platform"}, "NAME", Shown::Qt, "show the window on this Qt platform: xcb, wayland..."},
-    {{"style"}, "NAME", Shown::Qt, "draw the window in this Qt style, such as Fusion"},
-    {{"reverse"}, {}, Shown::Qt, "lay the window out from right to left"},
+    {{"h", "help"}, {}, Shown::Own, QT_TRANSLATE_NOOP("CommandLine", "print this help and exit")},
+    {{"v", "version"},
+     {},
+     Shown::Own,
+     QT_TRANSLATE_NOOP("CommandLine", "print the version and exit")},
+    {{"platform"},
+     "NAME",
+     Shown::Qt,
+     QT_TRANSLATE_NOOP("CommandLine", "show the window on this Qt platform: xcb, wayland...")},
+    {{"style"},
+     "NAME",
+     Shown::Qt,
+     QT_TRANSLATE_NOOP("CommandLine", "draw the window in this Qt style, such as Fusion")},
+    {{"reverse"},
+     {},
+     Shown::Qt,
+     QT_TRANSLATE_NOOP("CommandLine", "lay the window out from right to left")},
     {{"platformpluginpath"}, "PATH", Shown::QtHidden},
     {{"platformtheme"}, "NAME", Shown::QtHidden},
     {{"plugin"}, "NAME", Shown::QtHidden},
@@ -65,17 +78,24 @@ QString optionLines(Shown shown) {
         QString left = spellings.join(", ");
         if (!option.value.isEmpty())
             left += ' ' + option.value;
-        lines += QString("  %1%2\n").arg(left, -17).arg(option.help);
+        lines += QString("  %1%2\n")
+                     .arg(left, -17)
+                     .arg(QCoreApplication::translate("CommandLine", option.help));
     }
     return lines;
 }
 
 QString usage() {
-    return "Usage: converter [OPTION]...\n"
-           "Opens a window that converts temperatures, weights, lengths and areas, and prints\n"
-           "a short report of a conversion on the default printer.\n\n" +
-           optionLines(Shown::Own) + "\nQt's options for the window, such as:\n" +
-           optionLines(Shown::Qt);
+    //: The head of --help. Keep "converter" and "[OPTION]..." as they are typed; keep each line
+    //: within 80 characters.
+    return QCoreApplication::translate("CommandLine",
+                                       "Usage: converter [OPTION]...\n"
+                                       "Opens a window that converts temperatures, weights, "
+                                       "lengths and areas, and prints\n"
+                                       "a short report of a conversion on the default printer.\n") +
+           '\n' + optionLines(Shown::Own) + '\n' +
+           QCoreApplication::translate("CommandLine", "Qt's options for the window, such as:") +
+           '\n' + optionLines(Shown::Qt);
 }
 
 int say(std::FILE* stream, const QString& text, int status) {
@@ -85,30 +105,56 @@ int say(std::FILE* stream, const QString& text, int status) {
 }
 
 int refuse(const QString& mistake) {
-    return say(stderr, "converter: " + mistake + "\nTry 'converter --help' for more information.\n",
+    //: Said after a mistake on the command line; keep "converter --help" as it is typed.
+    return say(stderr,
+               "converter: " + mistake + '\n' +
+                   QCoreApplication::translate("CommandLine",
+                                               "Try 'converter --help' for more information.") +
+                   '\n',
                badCommandLine);
 }
 
-} // namespace
-
-std::optional<int> answerCommandLine(int argc, char** argv) {
+// Reads the command line as Qt reads it; tells whether it could.
+bool parse(QCommandLineParser& parser, int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-
-    QCommandLineParser parser;
     // -platform is one option, as Qt reads it, not -p -l -a...
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     for (const Option& option : options)
         parser.addOption(parserOption(option));
+    return parser.parse(arguments);
+}
 
-    if (!parser.parse(arguments))
+// Whether the command line asks for the window, and nothing is to be said.
+bool asksForTheWindow(int argc, char** argv) {
+    QCommandLineParser parser;
+    return parse(parser, argc, argv) && parser.positionalArguments().isEmpty() &&
+           !parser.isSet("help") && !parser.isSet("version");
+}
+
+// Says what the command line asks for, or what is wrong with it; returns the status to end with.
+int answer(int argc, char** argv) {
+    QCommandLineParser parser;
+    if (!parse(parser, argc, argv))
         return refuse(parser.errorText());
     if (!parser.positionalArguments().isEmpty())
-        return refuse(QString("Unexpected argument '%1'.").arg(parser.positionalArguments()[0]));
+        return refuse(QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
+                          .arg(parser.positionalArguments()[0]));
     if (parser.isSet("help"))
         return say(stdout, usage(), 0);
-    if (parser.isSet("version"))
-        return say(stdout, "converter " CONVERTER_VERSION "\n", 0);
-    return std::nullopt;
+    return say(stdout, "converter " CONVERTER_VERSION "\n", 0);
+}
+
+} // namespace
+
+std::optional<int> answerCommandLine(int argc, char** argv, Translations& translations) {
+    if (asksForTheWindow(argc, argv))
+        return std::nullopt;
+    // The answer is said in the user's language, Qt's own words of the parser among them, which
+    // only an application can be given; one without a display.
+    int coreArgc = argc;
+    const QCoreApplication core(coreArgc, argv);
+    translations.install();
+    return answer(argc, argv);
 }

@@ -3,6 +3,7 @@
 
 #include "lifetime/startup.h"
 #include "program/command_line.h"
+#include "program/language.h"
 #include "program/routes.h"
 #include "runtime/message_box.h"
 #include "runtime/services.h"
@@ -14,10 +15,13 @@
 #include <optional>
 
 int runConverter(int argc, char** argv) {
-    if (const std::optional<int> status = answerCommandLine(argc, argv))
+    Translations translations(userLanguages());
+    if (const std::optional<int> status = answerCommandLine(argc, argv, translations))
         return *status;
     // Made with new: ending the program from a handler takes it down (see ImmediateExit).
     const auto app = std::make_unique<QApplication>(argc, argv);
+    // Before the window is made, which takes its words and its direction from them.
+    translations.install();
     // The application's name is its X window class, by which a dock finds the menu entry (the
     // entry's StartupWMClass), and what a screen reader calls the program.
     QApplication::setApplicationName(runtime::applicationTitle);

@@ -3,6 +3,7 @@
 
 #include "report/report_lines.h"
 #include "window/converter.h"
+#include "window/wording.h"
 
 namespace {
 
@@ -23,13 +24,15 @@ ReportFields readFields(Converter& form) {
 void printReport(Converter& form) {
     runtime::Printer& printer = form.services().printer;
     try {
-        for (const ReportLine& line : reportLines(readFields(form)))
+        for (const ReportLine& line : reportLines(readFields(form), translated))
             printer.printLine(line);
         printer.endDocument();
     } catch (const runtime::PrinterError& error) {
         // A missing printer is no reason to lose the window.
-        form.services().boxes.show(std::string("The report could not be printed: ") + error.what() +
-                                       ".",
+        //: %1 says why, and what to do about it, in a sentence of its own without its final
+        //: full stop.
+        const std::string failure = translated("Report", "The report could not be printed: %1.");
+        form.services().boxes.show(fillIn(failure, {error.what()}).front(),
                                    runtime::Buttons::OkExclamation);
     }
 }

@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QEventLoop>
 #include <QFont>
@@ -28,6 +29,23 @@
 
 namespace runtime {
 namespace {
+
+// Why a print failed and what the user can do about it, in the user's language: one clause of
+// the box "The report could not be printed: %1.", with no full stop of its own. Translating is
+// safe on the thread that talks to the print server.
+PrinterError failure(const char* english, const QString& argument = {},
+                     const QString& second = {}) {
+    QString text = QCoreApplication::translate("Printer", english);
+    if (text.contains("%2"))
+        text = text.arg(argument, second);
+    else if (text.contains("%1"))
+        text = text.arg(argument);
+    return PrinterError(text.toStdString());
+}
+
+QString fromCups(const char* text) {
+    return QString::fromUtf8(text);
+}
 
 // The paper of the job and how far from each of its edges the printer can print, in millimetres.
 struct Paper {
@@ -74,13 +92,14 @@ QByteArray renderPdf(const std::vector<std::string>& lines, const Paper& paper) 
     QBuffer out(&pdf);
     out.open(QIODevice::WriteOnly);
     QPdfWriter writer(&out);
-    writer.setTitle("Conversion Report");
+    //: The printed document's title, as a print queue lists it: the report's heading.
+    writer.setTitle(QCoreApplication::translate("Printer", "Conversion Report"));
     writer.setResolution(1200);
     writer.setPageLayout(QPageLayout(paper.size, QPageLayout::Portrait,
                                      withSafeDefaults(paper.margins), QPageLayout::Millimeter));
     QPainter painter;
     if (!painter.begin(&writer))
-        throw PrinterError("the page could not be prepared for printing");
+        throw failure(QT_TRANSLATE_NOOP("Printer", "the page could not be prepared for printing"));
     // Liberation Sans comes with the package, and fontconfig's face for the user's language where
     // it lacks that language; each face drawn with is embedded in the document.
     QFont font("Liberation Sans", fontPoints);
@@ -90,6 +109,11 @@ QByteArray renderPdf(const std::vector<std::string>& lines, const Paper& paper) 
     const double bottom = painter.viewport().height();
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // The lines read in the program's direction: from the right in Arabic and Hebrew.
+    if (QGuiApplication::layoutDirection() == Qt::RightToLeft) {
+        option.setTextDirection(Qt::RightToLeft);
+        option.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
+    }
     double y = 0;
     QString printed;
     QList<QRawFont> faces;
@@ -146,14 +170,15 @@ struct Cups {
 template <typename Function> void bind(void* library, Function& function, const char* name) {
     function = reinterpret_cast<Function>(dlsym(library, name));
     if (!function)
-        throw PrinterError(std::string("the CUPS library has no ") + name);
+        throw failure(QT_TRANSLATE_NOOP("Printer", "the CUPS library has no %1"), fromCups(name));
 }
 
 Cups openCups() {
     // The library a process already uses, if any: its choice of server is shared.
     void* library = dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL);
     if (!library)
-        throw PrinterError(std::string("the CUPS library cannot be loaded (") + dlerror() + ")");
+        throw failure(QT_TRANSLATE_NOOP("Printer", "the CUPS library cannot be loaded (%1)"),
+                      fromCups(dlerror()));
     Cups cups;
 #define CUPS_BIND(name) bind(library, cups.name, #name);
     CUPS_FUNCTIONS(CUPS_BIND)
@@ -168,22 +193,13 @@ const Cups& cups() {
 
 // libcups keeps its last error per thread: read it on the thread that made the request. Its
 // texts end in a full stop of their own, which the box adds again.
-std::string cupsReason(const char* fallback) {
+QString cupsReason(const char* fallback) {
     const char* reason = cups().cupsLastErrorString();
-    std::string text = reason && *reason ? reason : fallback;
-    while (!text.empty() && (text.back() == '.' || text.back() == ' '))
-        text.pop_back();
+    QString text =
+        reason && *reason ? fromCups(reason) : QCoreApplication::translate("Printer", fallback);
+    while (text.endsWith('.') || text.endsWith(' '))
+        text.chop(1);
     return text;
-}
-
-// What the user can do about each failure, said after what happened.
-constexpr const char* printAgain = ", then print again";
-constexpr const char* inPrinterSettings = " in the system's printer settings";
-
-// Said of a default printer that was removed.
-std::string isGone() {
-    return std::string(" is not set up any more. Choose another default printer") +
-           inPrinterSettings + printAgain;
 }
 
 // A connection of its own, so that a server that cannot be reached is told apart from one that
@@ -195,9 +211,8 @@ struct Connection {
         http = cups().httpConnect2(cups().cupsServer(), cups().ippPort(), nullptr, AF_UNSPEC,
                                    cups().cupsEncryption(), 1, connectTimeoutMs, nullptr);
         if (!http)
-            throw PrinterError(std::string("no print service is running. Start the print "
-                                           "service (CUPS)") +
-                               printAgain);
+            throw failure(QT_TRANSLATE_NOOP("Printer", "no print service is running. Start the "
+                                                       "print service (CUPS), then print again"));
         // A server that takes the connection and then hangs would otherwise be waited for
         // forever: give up on an answer that does not come.
         constexpr double answerTimeoutSeconds = 10;
@@ -218,13 +233,15 @@ struct Connection {
 };
 
 PrinterError noAnswer() {
-    return PrinterError(
-        "the print service did not answer in time. Wait a moment, or restart the print service" +
-        std::string(printAgain));
+    return failure(QT_TRANSLATE_NOOP("Printer", "the print service did not answer in time. Wait a "
+                                                "moment, or restart the print service, then print "
+                                                "again"));
 }
 
 PrinterError serverProblem() {
-    return PrinterError("the print service reported a problem: " + cupsReason("no answer"));
+    //: %1 is the print service's own words.
+    return failure(QT_TRANSLATE_NOOP("Printer", "the print service reported a problem: %1"),
+                   cupsReason(QT_TRANSLATE_NOOP("Printer", "no answer")));
 }
 
 struct FreeDestination {
@@ -256,15 +273,23 @@ PrinterError noDefault(const Connection& server) {
     if (failed)
         return serverProblem();
     if (count == 0)
-        return PrinterError(std::string("no printer is set up. Add a printer") + inPrinterSettings +
-                            printAgain);
+        return failure(QT_TRANSLATE_NOOP("Printer", "no printer is set up. Add a printer in the "
+                                                    "system's printer settings, then print again"));
     if (!name.empty() && !namedIsThere)
-        return PrinterError("the default printer " + name + isGone());
+        //: %1 is the printer's name.
+        return failure(QT_TRANSLATE_NOOP("Printer", "the default printer %1 is not set up any "
+                                                    "more. Choose another default printer in the "
+                                                    "system's printer settings, then print again"),
+                       fromCups(name.c_str()));
     // A default that is there and still not found is the user's own choice, from lpoptions.
     if (namedIsThere)
-        return PrinterError("the default printer you chose" + isGone());
-    return PrinterError(std::string("no printer is chosen as the default. Choose one") +
-                        inPrinterSettings + printAgain);
+        return failure(QT_TRANSLATE_NOOP("Printer", "the default printer you chose is not set up "
+                                                    "any more. Choose another default printer in "
+                                                    "the system's printer settings, then print "
+                                                    "again"));
+    return failure(QT_TRANSLATE_NOOP("Printer", "no printer is chosen as the default. Choose one "
+                                                "in the system's printer settings, then print "
+                                                "again"));
 }
 
 cups_dest_t* defaultDestination(const Connection& server) {
@@ -388,20 +413,32 @@ void send(const PrintJob& job, const QByteArray& pdf) {
     auto refused = [&] {
         if (server.timedOut)
             return noAnswer();
-        const std::string printer = "the printer " + std::string(dest->name);
+        const QString printer = fromCups(dest->name);
         switch (cups().cupsLastError()) {
         case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
-            return PrinterError(printer + " is not accepting jobs. Let it accept jobs" +
-                                inPrinterSettings + printAgain);
+            //: %1 is the printer's name.
+            return failure(QT_TRANSLATE_NOOP("Printer", "the printer %1 is not accepting jobs. Let "
+                                                        "it accept jobs in the system's printer "
+                                                        "settings, then print again"),
+                           printer);
         case IPP_STATUS_ERROR_NOT_FOUND:
-            return PrinterError(printer + isGone());
+            //: %1 is the printer's name.
+            return failure(QT_TRANSLATE_NOOP("Printer", "the printer %1 is not set up any more. "
+                                                        "Choose another default printer in the "
+                                                        "system's printer settings, then print "
+                                                        "again"),
+                           printer);
         default:
-            return PrinterError(printer +
-                                " did not take the report: " + cupsReason("no reason given"));
+            //: %1 is the printer's name, %2 the print service's own words.
+            return failure(
+                QT_TRANSLATE_NOOP("Printer", "the printer %1 did not take the report: %2"), printer,
+                cupsReason(QT_TRANSLATE_NOOP("Printer", "no reason given")));
         }
     };
-    const int id = cups().cupsCreateJob(server.http, dest->name, "Conversion Report",
-                                        dest->num_options, dest->options);
+    const std::string title =
+        QCoreApplication::translate("Printer", "Conversion Report").toStdString();
+    const int id = cups().cupsCreateJob(server.http, dest->name, title.c_str(), dest->num_options,
+                                        dest->options);
     if (id == 0)
         throw refused();
     bool sent = cups().cupsStartDocument(server.http, dest->name, id, "report.pdf",

@@ -67,7 +67,8 @@ Answer QtMessageBoxes::show(const std::string& prompt, Buttons buttons,
         question ? std::make_unique<QuestionBox>(parent) : std::make_unique<QMessageBox>(parent);
     box->setObjectName("MessageBox");
     box->setIcon(iconFor(buttons));
-    box->setWindowTitle(QString::fromStdString(title.value_or(applicationTitle)));
+    box->setWindowTitle(title ? QString::fromStdString(*title)
+                              : QCoreApplication::translate("Application", applicationTitle));
     // What the user typed may reach a prompt: never read it as markup.
     box->setTextFormat(Qt::PlainText);
     box->setText(QString::fromStdString(prompt));

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QtGlobal>
 #include <optional>
 #include <string>
 
 namespace runtime {
 
-// The title a box shows when it is given none of its own.
-inline constexpr const char* applicationTitle = "Converter";
+// The program's name: the title a box shows when it is given none of its own, translated there,
+// and the name the desktop knows the program's windows by, never translated.
+//: The program's name, the title of its message boxes and what a screen reader calls its window.
+inline constexpr const char* applicationTitle = QT_TRANSLATE_NOOP("Application", "Converter");
 
 // Which buttons a box has and which icon it shows.
 enum class Buttons { Ok, OkCritical, YesNoQuestion, OkExclamation };

@@ -9,17 +9,6 @@
 
 namespace {
 
-// The caption without its access-key marks: "E&xit" reads "Exit", "&&" reads "&".
-QString withoutMarks(const QString& caption) {
-    QString text;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == '&' && i + 1 < caption.size())
-            ++i;
-        text += caption[i];
-    }
-    return text;
-}
-
 // The access key marked in a caption, lower case, or none.
 QString accessKeyOf(const QString& caption) {
     for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
@@ -72,7 +61,7 @@ class AccessibleMenuItem final : public QAccessibleInterface, public QAccessible
 
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Name)
-            return withoutMarks(action_->text());
+            return withoutAccessKeyMarks(action_->text());
         if (kind == QAccessible::Accelerator)
             return action_->shortcut().toString(QKeySequence::NativeText);
         return {};
@@ -138,6 +127,16 @@ QAccessibleInterface* menuItems(const QString& key, QObject* object) {
 }
 
 } // namespace
+
+QString withoutAccessKeyMarks(const QString& caption) {
+    QString text;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size())
+            ++i;
+        text += caption[i];
+    }
+    return text;
+}
 
 void useAccessibleMenuItems() {
     // Qt asks the factory installed last first; the application installs its own when made.

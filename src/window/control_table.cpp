@@ -3,6 +3,7 @@
 
 #include "modes/mode_table.h"
 
+#include <QtGlobal>
 #include <algorithm>
 #include <cmath>
 
@@ -38,24 +39,42 @@ constexpr ControlSpec optionButton(std::string_view name, std::string_view capti
 
 // clang-format off
 constexpr ControlSpec controls[] = {
-    //            name        caption or accessible name   left   top  width height tab
-    textBox(      "Text1",    "Value to convert",            75,  675, 1035, 240,  0),
-    textBox(      "Text2",    "Ounces",                    1350,  675,  960, 240,  1),
-    textBox(      "Text3",    "Result",                      75, 1350, 1035, 240,  3),
-    label(        "Label1",   "Lbs",                        150,  300, 1065, 195,  4),
-    label(        "Label2",   "Oz",                        1500,  300, 1365, 195,  5),
-    label(        "Label3",   "Grams",                      150, 1050, 1665, 195,  6),
-    label(        "Label4",   "Drovanek 1999",             2640, 1320, 1560, 180,  7),
-    commandButton("Command1", "Convert",                   1350, 1350,  960, 240,  2),
-    commandButton("Command2", "Reset",                       75, 1800, 1035, 240,  8),
-    commandButton("Command3", "Exit Program",               675, 2175, 1140, 240,  9),
-    commandButton("Command4", "Print",                     1350, 1800,  960, 240, 10),
-    optionButton( "Option1",  "Fahrenheight to Celsius",      0, 2760, 2055, 195, 11),
-    optionButton( "Option2",  "Celsius to Fahrenheight",      0, 3120, 2055, 195, 12),
-    optionButton( "Option3",  "Lbs and Ozs to grams",         0, 3480, 1935, 255, 14),
-    optionButton( "Option4",  "Feet to Metres",            2280, 2760, 1335, 195, 13),
-    optionButton( "Option5",  "Kilometres to Metres",      2280, 3120, 1935, 195, 15),
-    optionButton( "Option6",  "Sq.Yards to Sq. Metres",    2280, 3480, 2055, 195, 16),
+    // name, caption or accessible name; left, top, width, height; tab index
+    //: What a screen reader calls the box the value is typed in.
+    textBox("Text1", QT_TRANSLATE_NOOP("Converter", "Value to convert"), 75, 675, 1035, 240, 0),
+    //: What a screen reader calls the box the ounces are typed in.
+    textBox("Text2", QT_TRANSLATE_NOOP("Converter", "Ounces"), 1350, 675, 960, 240, 1),
+    //: What a screen reader calls the box the result is written in.
+    textBox("Text3", QT_TRANSLATE_NOOP("Converter", "Result"), 75, 1350, 1035, 240, 3),
+    //: The unit above the value box as the window opens: pounds, abbreviated.
+    label("Label1", QT_TRANSLATE_NOOP("Converter", "Lbs"), 150, 300, 1065, 195, 4),
+    //: The unit above the ounces box as the window opens: ounces, abbreviated.
+    label("Label2", QT_TRANSLATE_NOOP("Converter", "Oz"), 1500, 300, 1365, 195, 5),
+    //: The unit above the result box as the window opens.
+    label("Label3", QT_TRANSLATE_NOOP("Converter", "Grams"), 150, 1050, 1665, 195, 6),
+    //: The author's name and the year of the program; keep the name.
+    label("Label4", QT_TRANSLATE_NOOP("Converter", "Drovanek 1999"), 2640, 1320, 1560, 180, 7),
+    //: A button: convert the value.
+    commandButton("Command1", QT_TRANSLATE_NOOP("Converter", "Convert"), 1350, 1350, 960, 240, 2),
+    //: A button: empty the boxes.
+    commandButton("Command2", QT_TRANSLATE_NOOP("Converter", "Reset"), 75, 1800, 1035, 240, 8),
+    //: A button: end the program (after a joke question).
+    commandButton("Command3", QT_TRANSLATE_NOOP("Converter", "Exit Program"), 675, 2175, 1140, 240, 9),
+    //: A button: print a report of the conversion.
+    commandButton("Command4", QT_TRANSLATE_NOOP("Converter", "Print"), 1350, 1800, 960, 240, 10),
+    //: A conversion. The English original misspells Fahrenheit; write it as your language does.
+    optionButton("Option1", QT_TRANSLATE_NOOP("Converter", "Fahrenheight to Celsius"), 0, 2760, 2055, 195, 11),
+    //: A conversion. The English original misspells Fahrenheit; write it as your language does.
+    optionButton("Option2", QT_TRANSLATE_NOOP("Converter", "Celsius to Fahrenheight"), 0, 3120, 2055, 195, 12),
+    //: A conversion: pounds and ounces to grams.
+    optionButton("Option3", QT_TRANSLATE_NOOP("Converter", "Lbs and Ozs to grams"), 0, 3480, 1935, 255, 14),
+    //: A conversion: feet to metres.
+    optionButton("Option4", QT_TRANSLATE_NOOP("Converter", "Feet to Metres"), 2280, 2760, 1335, 195, 13),
+    //: A conversion. It converts kilometres to miles, yet the original's caption says
+    //: "Metres": translate what the caption says.
+    optionButton("Option5", QT_TRANSLATE_NOOP("Converter", "Kilometres to Metres"), 2280, 3120, 1935, 195, 15),
+    //: A conversion: square yards to square metres.
+    optionButton("Option6", QT_TRANSLATE_NOOP("Converter", "Sq.Yards to Sq. Metres"), 2280, 3480, 2055, 195, 16),
 };
 // clang-format on
 
@@ -79,11 +98,15 @@ constexpr UnitLabel units[] = {
 const std::span<const ControlSpec> controlTable = controls;
 const std::span<const UnitLabel> unitLabels = units;
 
+// clang-format off
 const MenuSpec fileMenu{"Name",
-                        "File",
-                        'F',
-                        {{{"Print", "Print", 'P', QKeySequence::Print, "Ctrl+P"},
-                          {"Exit", "Exit Program", 'x', QKeySequence::Quit, "Ctrl+Q"}}}};
+                        //: The menu bar's one menu; "&" marks its access key (Alt and the letter).
+                        QT_TRANSLATE_NOOP("Converter", "&File"),
+                        //: A command of the File menu; "&" marks its access key in the menu.
+                        {{{"Print", QT_TRANSLATE_NOOP("Converter", "&Print"), QKeySequence::Print, "Ctrl+P"},
+                          //: A command of the File menu; "&" marks its access key in the menu.
+                          {"Exit", QT_TRANSLATE_NOOP("Converter", "E&xit Program"), QKeySequence::Quit, "Ctrl+Q"}}}};
+// clang-format on
 
 const WindowSpec converterWindow{"Converter", " ", 4245, 4290};
 

@@ -8,6 +8,9 @@
 
 enum class ControlKind { TextBox, Label, CommandButton, OptionButton };
 
+// The texts here are English, in the context "Converter" of the translations; the window shows
+// them translated.
+
 // One control of the window. Geometry is in twips from the top-left corner of the client area.
 struct ControlSpec {
     std::string_view name;
@@ -30,12 +33,11 @@ struct UnitLabel {
 
 extern const std::span<const UnitLabel> unitLabels;
 
-// The captions carry no access-key marker: the access key names the caption's letter that is
-// underlined and opens the menu with Alt, or chooses the item in the open menu.
+// A caption marks its access key with "&" before it, so that each language chooses its own: the
+// letter underlined that opens the menu with Alt, or chooses the item in the open menu.
 struct MenuItemSpec {
     std::string_view name;
     std::string_view caption;
-    char accessKey;
     QKeySequence::StandardKey shortcut; // the desktop's own key for the command
     std::string_view usualShortcut;     // where the desktop binds none to it
 };
@@ -43,7 +45,6 @@ struct MenuItemSpec {
 struct MenuSpec {
     std::string_view name;
     std::string_view caption;
-    char accessKey;
     std::array<MenuItemSpec, 2> items;
 };
 

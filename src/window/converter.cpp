@@ -3,12 +3,14 @@
 
 #include "modes/mode_table.h"
 #include "runtime/faces.h"
+#include "runtime/message_box.h"
 #include "window/accessible_menu.h"
 #include "window/accessible_text_box.h"
 #include "window/control_table.h"
 #include "window/design_scale.h"
 #include "window/keyboard.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -28,37 +30,35 @@ QString toQt(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// A text of the control table as the user's language has it.
+QString shown(std::string_view english) {
+    if (english.empty())
+        return {};
+    return QCoreApplication::translate("Converter", std::string(english).c_str());
+}
+
 QWidget* makeControl(const ControlSpec& spec, QWidget* client) {
     switch (spec.kind) {
     case ControlKind::TextBox: {
-        auto* box = new QLineEdit(toQt(spec.caption), client);
+        auto* box = new QLineEdit(shown(spec.caption), client);
         // The boxes have no length limit of their own; the toolkit's default stops at 32767.
         box->setMaxLength(std::numeric_limits<int>::max());
         return box;
     }
     case ControlKind::Label: {
-        auto* label = new QLabel(toQt(spec.caption), client);
+        auto* label = new QLabel(shown(spec.caption), client);
         label->setTextFormat(Qt::PlainText);
         return label;
     }
     case ControlKind::CommandButton: {
-        auto* button = new QPushButton(toQt(spec.caption), client);
+        auto* button = new QPushButton(shown(spec.caption), client);
         button->setAutoDefault(false);
         return button;
     }
     case ControlKind::OptionButton:
-        return new QRadioButton(toQt(spec.caption), client);
+        return new QRadioButton(shown(spec.caption), client);
     }
     return nullptr;
-}
-
-// The caption as the toolkit takes it: its access key marked, any ampersand of its own kept.
-QString withAccessKey(std::string_view caption, char accessKey) {
-    QString text = toQt(caption).replace('&', "&&");
-    const qsizetype at = text.indexOf(QChar(accessKey));
-    if (at >= 0)
-        text.insert(at, '&');
-    return text;
 }
 
 // The desktop's keys for a command, or the usual ones where it binds none (Qt's own default
@@ -73,12 +73,12 @@ QList<QKeySequence> shortcutsOf(const MenuItemSpec& item) {
 void buildMenu(QMainWindow& window) {
     useAccessibleMenuItems();
     QMenuBar* bar = window.menuBar();
-    QMenu* menu = bar->addMenu(withAccessKey(fileMenu.caption, fileMenu.accessKey));
+    QMenu* menu = bar->addMenu(shown(fileMenu.caption));
     menu->setObjectName(toQt(fileMenu.name));
     // The menu's own name for a screen reader; Qt gives it none.
-    menu->setAccessibleName(toQt(fileMenu.caption));
+    menu->setAccessibleName(withoutAccessKeyMarks(menu->title()));
     for (const MenuItemSpec& item : fileMenu.items) {
-        QAction* action = menu->addAction(withAccessKey(item.caption, item.accessKey));
+        QAction* action = menu->addAction(shown(item.caption));
         action->setObjectName(toQt(item.name));
         action->setShortcuts(shortcutsOf(item));
     }
@@ -115,7 +115,7 @@ void buildClientArea(QMainWindow& window) {
     window.setObjectName(toQt(converterWindow.name));
     window.setWindowTitle(toQt(converterWindow.caption));
     // The caption is a blank; a screen reader still says which program this is.
-    window.setAccessibleName(toQt(converterWindow.name));
+    window.setAccessibleName(QCoreApplication::translate("Application", runtime::applicationTitle));
     buildMenu(window);
 
     auto* client = new QWidget(&window);
@@ -126,7 +126,7 @@ void buildClientArea(QMainWindow& window) {
         QWidget* control = makeControl(spec, client);
         control->setObjectName(toQt(spec.name));
         if (!spec.accessibleName.empty())
-            control->setAccessibleName(toQt(spec.accessibleName));
+            control->setAccessibleName(shown(spec.accessibleName));
         places.push_back({control, QRect(spec.left, spec.top, spec.width, spec.height)});
         byTabIndex[spec.tabIndex] = control;
     }

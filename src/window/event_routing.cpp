@@ -2,6 +2,7 @@
 #include "window/event_routing.h"
 
 #include "window/converter.h"
+#include "window/wording.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -11,8 +12,11 @@ namespace {
 
 void reportUntrapped(Converter& form, const std::string& what) {
     try {
+        //: Said before the program ends on a fault; %1 is what went wrong, in English.
+        const std::string sentence = translated(
+            "Fault", "Converter met an error it cannot recover from and will close.\n\n%1");
         form.services().boxes.show(
-            "Converter met an error it cannot recover from and will close.\n\n" + what,
+            QString::fromStdString(sentence).arg(QString::fromStdString(what)).toStdString(),
             runtime::Buttons::OkCritical);
     } catch (...) {
         // Nothing more can be said; end all the same.

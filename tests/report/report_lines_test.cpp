@@ -30,6 +30,8 @@ const Case cases[] = {
     // Right after a mode change the captions are empty and nothing has been converted yet.
     {"beforeConvert", 4, {{}, "10", "", "", "", "", ""}, {"10  Is Converted Into "}},
     {"verbatim", 1, {{}, " <b>x</b> ", "", "oz", "", "", ""}, {" <b>x</b>   Is Converted into "}},
+    // What the boxes hold is never read as an argument of the line's sentence.
+    {"percentSigns", 3, {{}, "%2", "%1", "%6", "%", "%5", "%3"}, {"%2 %1%6 %", " Is Converted into%5 %3"}},
 };
 // clang-format on
 

@@ -244,9 +244,9 @@ TEST(ControlTable, IsTheDesignsTwipForTwip) {
     EXPECT_EQ(converterWindow.caption, expected::window.caption);
     EXPECT_EQ(converterWindow.clientWidth, expected::window.clientWidth);
     EXPECT_EQ(converterWindow.clientHeight, expected::window.clientHeight);
-    EXPECT_EQ(fileMenu.caption, expected::fileMenu.caption);
+    EXPECT_EQ(asShown(qt(fileMenu.caption)), expected::fileMenu.caption);
     for (std::size_t i = 0; i < fileMenu.items.size(); ++i)
-        EXPECT_EQ(fileMenu.items[i].caption, expected::fileMenuItems[i].caption);
+        EXPECT_EQ(asShown(qt(fileMenu.items[i].caption)), expected::fileMenuItems[i].caption);
 }
 
 TEST_F(ConverterWindow, Option6IsCutOffByTheWindowEdge) {

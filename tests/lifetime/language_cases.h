@@ -1,0 +1,171 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// What a user meets in each language a user may ask for, written out by hand: one row for each,
+// from the locale's variables. The language tests read it in the window (language_test.cpp) and
+// in the real program over AT-SPI (language_process_test.cpp). Translators of a new language add
+// its row.
+
+#include <QKeySequence>
+#include <QRegularExpression>
+#include <QString>
+#include <algorithm>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace languages {
+
+using Words = std::vector<std::string>;
+
+// Everything a user of one language meets, as that user reads it.
+struct Expected {
+    std::string title;    // of a box given no title of its own, and the window's spoken name
+    Words greetings, ok;  // the two greetings, and an OK-only box's button
+    std::string convert;  // the Convert button (Command1)
+    std::string option1;  // the first conversion's caption
+    std::string valueBox; // what a screen reader calls Text1
+    std::string file;     // the File menu's title, its access key marked
+    Words fileItems;      // its items, their access keys marked
+    QKeySequence fileKey; // the keys that open it
+    std::string quitTitle, quitPrompt;
+    Words yesNo;               // the quit question's own buttons, Qt's words
+    Words report;              // the printed report's lines of 10 feet
+    std::string noPrinter;     // the box of a print with no printer set up
+    std::string help, refusal; // the first lines of --help and of --bogus
+    bool rightToLeft;
+};
+
+struct LanguageCase {
+    const char* name;
+    std::map<std::string, std::string> environment; // the locale's variables; the others unset
+    const Expected& expected;
+};
+
+inline void PrintTo(const LanguageCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+inline const Expected english{
+    "Converter",
+    {"This Conversion Program belongs to Drovanek, who stole it off Quillane!!",
+     "Please Select a Converter"},
+    {"OK"},
+    "Convert",
+    "Fahrenheight to Celsius",
+    "Value to convert",
+    "&File",
+    {"&Print", "E&xit Program"},
+    QKeySequence(Qt::ALT | Qt::Key_F),
+    "Quit",
+    "Do you want to quit",
+    {"Yes", "No"},
+    {"Conversion Report", "Drovanek", "10 Feet Is Converted Into3.048 Metres"},
+    "The report could not be printed: no printer is set up. Add a printer in the system's printer "
+    "settings, then print again.",
+    "Usage: converter [OPTION]...",
+    "converter: Unknown option 'bogus'.",
+    false,
+};
+
+inline const Expected german{
+    "Umrechner",
+    {"Dieses Umrechnungsprogramm gehört Drovanek, und der hat es Quillane geklaut!!",
+     "Bitte eine Umrechnung wählen"},
+    {"OK"},
+    "Umrechnen",
+    "Fahrenheit in Celsius",
+    "Umzurechnender Wert",
+    "&Datei",
+    {"&Drucken", "Programm &beenden"},
+    QKeySequence(Qt::ALT | Qt::Key_D),
+    "Beenden",
+    "Möchten Sie das Programm beenden?",
+    {"Ja", "Nein"},
+    {"Umrechnungsbericht", "Drovanek", "10 Fuß ergeben umgerechnet 3.048 Meter"},
+    "Der Bericht konnte nicht gedruckt werden: es ist kein Drucker eingerichtet. Fügen Sie in den "
+    "Druckereinstellungen des Systems einen Drucker hinzu und drucken Sie dann erneut.",
+    "Aufruf: converter [OPTION]...",
+    "converter: Unbekannte Option 'bogus'.",
+    false,
+};
+
+inline const Expected arabic{
+    "المحوِّل",
+    {"برنامج التحويل هذا ملك Drovanek، وقد سرقه من Quillane!!", "اختر تحويلًا من فضلك"},
+    {"حسنًا"},
+    "حوِّل",
+    "فهرنهايت إلى مئوية",
+    "القيمة المراد تحويلها",
+    "&ملف",
+    {"&طباعة", "إ&نهاء البرنامج"},
+    QKeySequence(Qt::ALT | Qt::Key(0x0645)), // Alt and م, the first letter of ملف
+    "خروج",
+    "هل تريد الخروج من البرنامج؟",
+    {"نعم", "لا"},
+    {"تقرير التحويل", "Drovanek", "10 قدم تساوي 3.048 متر"},
+    "تعذّرت طباعة التقرير: لا توجد طابعة معدّة. أضف طابعة في إعدادات الطابعات في النظام، ثم اطبع "
+    "مجددًا.",
+    "الاستخدام: converter [OPTION]...",
+    "converter: الخيار ’bogus‘ مجهول.",
+    true,
+};
+
+// French first, not translated yet: the program's words come from German, next in the list,
+// while Qt's own come from French.
+inline const Expected frenchThenGerman = [] {
+    Expected words = german;
+    words.yesNo = {"Oui", "Non"};
+    words.refusal = "converter: Option inconnue \"bogus\".";
+    return words;
+}();
+
+// clang-format off
+inline const LanguageCase cases[] = {
+    {"German", {{"LANG", "de_DE.UTF-8"}}, german},
+    {"AustrianGerman", {{"LANG", "de_AT.UTF-8"}}, german},
+    {"Arabic", {{"LANG", "ar_EG.UTF-8"}}, arabic},
+    {"FinnishIsNotShipped", {{"LANG", "fi_FI.UTF-8"}}, english},
+    {"LanguageListFrenchThenGerman", {{"LANGUAGE", "fr:de"}, {"LANG", "de_DE.UTF-8"}}, frenchThenGerman},
+    {"LanguageEnglishOnAGermanDesktop", {{"LANGUAGE", "en"}, {"LANG", "de_DE.UTF-8"}}, english},
+    {"CLocale", {{"LANGUAGE", "de"}, {"LC_ALL", "C"}}, english},
+};
+// clang-format on
+
+// The value of one of the row's variables, empty where the row leaves it unset.
+inline std::string variableOf(const LanguageCase& c, const char* name) {
+    const auto found = c.environment.find(name);
+    return found == c.environment.end() ? std::string() : found->second;
+}
+
+// The words of each line, in their plain letters and in any order: pdftotext gives Arabic
+// letters back in their joined forms, wrapped in marks of direction, and the runs of a
+// right-to-left line in an order of its own. A word is a run of letters or a number, as
+// pdftotext may drop the blank between a number and a word of the other direction.
+inline std::vector<Words> wordsOf(const std::vector<std::string>& lines) {
+    static const QRegularExpression word("[\\p{L}\\p{M}]+|\\d[\\d.,]*|\\S");
+    std::vector<Words> all;
+    for (const std::string& line : lines) {
+        QString plain;
+        for (const QChar c : QString::fromStdString(line).normalized(QString::NormalizationForm_KC))
+            if (c.category() != QChar::Other_Format)
+                plain += c;
+        Words words;
+        for (const QRegularExpressionMatch& match : word.globalMatch(plain))
+            words.push_back(match.captured().toStdString());
+        std::ranges::sort(words);
+        all.push_back(words);
+    }
+    return all;
+}
+
+// An access key's mark taken out: "E&xit" reads "Exit".
+inline std::string withoutMark(const std::string& caption) {
+    std::string text = caption;
+    if (const auto at = text.find('&'); at != std::string::npos)
+        text.erase(at, 1);
+    return text;
+}
+
+} // namespace languages

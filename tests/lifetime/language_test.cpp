@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window in each language of the table: the language is chosen from the row's environment
+// and its translations installed as the program does at start, before the window is made. Its
+// captions carry the language's own access keys, it mirrors in a right-to-left language with no
+// -reverse, and the report printed to a private CUPS server starts where the language's lines
+// start. What the real program says in each language is read over AT-SPI in
+// language_process_test.cpp.
+
+#include "lifetime/language_cases.h"
+#include "program/language.h"
+#include "support/cups_window_fixture.h"
+#include "support/drawn_design.h"
+#include "support/printed_pages.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMenu>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using namespace languages;
+
+namespace {
+
+// The row's languages, installed before the window is made, as the program does at start.
+struct UserLanguage {
+    explicit UserLanguage(const LanguageCase& c)
+        : translations(chosenLanguages([&](const char* name) { return variableOf(c, name); },
+                                       shippedLanguages(ownTranslations))) {
+        translations.install();
+    }
+    Translations translations;
+};
+
+class Language : public ::testing::WithParamInterface<LanguageCase>,
+                 private UserLanguage,
+                 public CupsWindowTest {
+  protected:
+    Language() : UserLanguage(GetParam()) {}
+
+    const Expected& expected = GetParam().expected;
+};
+
+} // namespace
+
+TEST_P(Language, CaptionsAccessKeysDirectionAndTheReportsSide) {
+    EXPECT_EQ(form->control<QAbstractButton>("Command1").text().toStdString(), expected.convert);
+    EXPECT_EQ(form->control<QAbstractButton>("Option1").text().toStdString(), expected.option1);
+    QMenu& file = form->control<QMenu>("Name");
+    EXPECT_EQ(file.title().toStdString(), expected.file);
+    EXPECT_EQ(QKeySequence::mnemonic(file.title()), expected.fileKey);
+    Words items;
+    for (const QAction* item : file.actions())
+        items.push_back(item->text().toStdString());
+    EXPECT_EQ(items, expected.fileItems);
+
+    // The window mirrors in a right-to-left language, with no -reverse: each control's place,
+    // read from the left again, is its design place.
+    const Qt::LayoutDirection direction = expected.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
+    EXPECT_EQ(QApplication::layoutDirection(), direction);
+    const DrawnTwip twip(form->centralWidget()->size());
+    for (const expected::Control& c : expected::controls) {
+        const QWidget& control = form->control<QWidget>(c.name);
+        EXPECT_EQ(control.layoutDirection(), direction) << c.name;
+        EXPECT_TRUE(twip.draws(leftToRightPlace(control), designPlace(c))) << c.name;
+    }
+
+    // The report's heading stands where the language's lines start: on the right in a
+    // right-to-left one.
+    convert("10", 4);
+    click("Command4");
+    ASSERT_EQ(cups.waitForJobTexts(1).size(), 1u);
+    const std::vector<cupstest::Page> pages = cupstest::printedPages(cups.jobFiles().at(0));
+    ASSERT_FALSE(pages.empty());
+    ASSERT_FALSE(pages[0].words.empty());
+    const double headingTop = std::ranges::min(pages[0].words, {}, &cupstest::Word::yMin).yMin;
+    for (const cupstest::Word& word : pages[0].words) {
+        if (word.yMin < headingTop + 1) {
+            EXPECT_EQ((word.xMin + word.xMax) / 2 > pages[0].size.width / 2, expected.rightToLeft)
+                << word.text << " at " << word.xMin;
+        }
+    }
+    EXPECT_TRUE(boxes.seen().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Language, ::testing::ValuesIn(cases),
+                         [](const auto& info) { return std::string(info.param.name); });
