@@ -112,6 +112,73 @@ inline const Expected arabic{
     true,
 };
 
+// French typography: a no-break space before a colon, a narrow one before "!" and "?".
+inline const Expected french{
+    "Convertisseur",
+    {"Ce programme de conversion appartient à Drovanek, qui l’a piqué à Quillane\u202f!!",
+     "Veuillez choisir une conversion"},
+    {"OK"},
+    "Convertir",
+    "Fahrenheit en Celsius",
+    "Valeur à convertir",
+    "&Fichier",
+    {"&Imprimer", "&Quitter le programme"},
+    QKeySequence(Qt::ALT | Qt::Key_F),
+    "Quitter",
+    "Voulez-vous quitter le programme\u202f?",
+    {"Oui", "Non"},
+    {"Rapport de conversion", "Drovanek", "10 pieds équivalent à 3.048 mètres"},
+    "Le rapport n’a pas pu être imprimé\u00a0: aucune imprimante n’est configurée. Ajoutez une "
+    "imprimante dans les paramètres des imprimantes du système, puis relancez l’impression.",
+    "Utilisation\u00a0: converter [OPTION]...",
+    "converter: Option inconnue \"bogus\".",
+    false,
+};
+
+inline const Expected spanish{
+    "Conversor",
+    {"¡¡Este programa de conversión es de Drovanek, que se lo robó a Quillane!!",
+     "Elija una conversión, por favor"},
+    {"Aceptar"},
+    "Convertir",
+    "Fahrenheit a Celsius",
+    "Valor que convertir",
+    "&Archivo",
+    {"&Imprimir", "&Salir del programa"},
+    QKeySequence(Qt::ALT | Qt::Key_A),
+    "Salir",
+    "¿Quiere salir del programa?",
+    {"Sí", "No"},
+    {"Informe de conversión", "Drovanek", "10 pies equivalen a 3.048 metros"},
+    "No se ha podido imprimir el informe: no hay ninguna impresora configurada. Añada una "
+    "impresora en la configuración de impresoras del sistema y vuelva a imprimir.",
+    "Uso: converter [OPTION]...",
+    "converter: Opción desconocida «bogus».",
+    false,
+};
+
+inline const Expected brazilianPortuguese{
+    "Conversor",
+    {"Este programa de conversão é do Drovanek, que o afanou do Quillane!!",
+     "Selecione uma conversão, por favor"},
+    {"OK"},
+    "Converter",
+    "Fahrenheit para Celsius",
+    "Valor a converter",
+    "&Arquivo",
+    {"&Imprimir", "&Sair do programa"},
+    QKeySequence(Qt::ALT | Qt::Key_A),
+    "Sair",
+    "Deseja sair do programa?",
+    {"Sim", "Não"},
+    {"Relatório de conversão", "Drovanek", "10 pés equivalem a 3.048 metros"},
+    "Não foi possível imprimir o relatório: nenhuma impressora está configurada. Adicione uma "
+    "impressora nas configurações de impressoras do sistema e imprima novamente.",
+    "Uso: converter [OPTION]...",
+    "converter: Opção desconhecida 'bogus'.",
+    false,
+};
+
 // French first, not translated yet: the program's words come from German, next in the list,
 // while Qt's own come from French.
 inline const Expected frenchThenGerman = [] {
@@ -126,8 +193,13 @@ inline const LanguageCase cases[] = {
     {"German", {{"LANG", "de_DE.UTF-8"}}, german},
     {"AustrianGerman", {{"LANG", "de_AT.UTF-8"}}, german},
     {"Arabic", {{"LANG", "ar_EG.UTF-8"}}, arabic},
+    {"French", {{"LANG", "fr_FR.UTF-8"}}, french},
+    {"CanadianFrench", {{"LANG", "fr_CA.UTF-8"}}, french},
+    {"Spanish", {{"LANG", "es_ES.UTF-8"}}, spanish},
+    {"MexicanSpanish", {{"LANG", "es_MX.UTF-8"}}, spanish},
+    {"BrazilianPortuguese", {{"LANG", "pt_BR.UTF-8"}}, brazilianPortuguese},
     {"FinnishIsNotShipped", {{"LANG", "fi_FI.UTF-8"}}, english},
-    {"LanguageListFrenchThenGerman", {{"LANGUAGE", "fr:de"}, {"LANG", "de_DE.UTF-8"}}, frenchThenGerman},
+    {"LanguageListFrenchThenGerman", {{"LANGUAGE", "fr:de"}, {"LANG", "de_DE.UTF-8"}}, french},
     {"LanguageEnglishOnAGermanDesktop", {{"LANGUAGE", "en"}, {"LANG", "de_DE.UTF-8"}}, english},
     {"CLocale", {{"LANGUAGE", "de"}, {"LC_ALL", "C"}}, english},
 };
