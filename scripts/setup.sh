@@ -55,8 +55,8 @@ fi
 
 # The tests start the program and the random walk in these locales: decimal commas, a decimal
 # point grouped by an apostrophe, a minus sign of its own; and US Letter countries of the metric
-# system, for the report's paper.
-test_locales=(de_DE en_US fr_FR de_CH sv_SE en_CA es_MX en_PH)
+# system, for the report's paper; and the desktops of the languages the program speaks.
+test_locales=(de_DE en_US fr_FR de_CH sv_SE en_CA es_MX en_PH ru_RU ru_UA he_IL)
 missing_locales=()
 for l in "${test_locales[@]}"; do
     locale -a 2>/dev/null | grep -qi "^$l\.utf-\?8$" || missing_locales+=("$l")
