@@ -179,6 +179,50 @@ inline const Expected brazilianPortuguese{
     false,
 };
 
+inline const Expected russian{
+    "Конвертер",
+    {"Эта программа пересчёта принадлежит Drovanek, а он спёр её у Quillane!!",
+     "Выберите вид пересчёта"},
+    {"OK"},
+    "Пересчитать",
+    "Фаренгейт в Цельсий",
+    "Значение для пересчёта",
+    "&Файл",
+    {"&Печать", "&Выход из программы"},
+    QKeySequence(Qt::ALT | Qt::Key(0x0424)), // Alt and Ф, the first letter of Файл
+    "Выход",
+    "Выйти из программы?",
+    {"Да", "Нет"},
+    {"Отчёт о пересчёте", "Drovanek", "Футы: 10 → Метры: 3.048"},
+    "Не удалось напечатать отчёт: принтер не настроен. Добавьте принтер в системных настройках "
+    "принтеров, затем повторите печать.",
+    "Использование: converter [OPTION]...",
+    "converter: Неизвестный параметр «bogus».",
+    false,
+};
+
+// Qt's Hebrew leaves its word on an unknown option in English.
+inline const Expected hebrew{
+    "ממיר",
+    {"תוכנת ההמרה הזאת שייכת ל־Drovanek, שגנב אותה מ־Quillane!!", "נא לבחור המרה"},
+    {"אישור"},
+    "המרה",
+    "פרנהייט לצלזיוס",
+    "ערך להמרה",
+    "&קובץ",
+    {"&הדפסה", "&יציאה מהתוכנית"},
+    QKeySequence(Qt::ALT | Qt::Key(0x05E7)), // Alt and ק, the first letter of קובץ
+    "יציאה",
+    "לצאת מהתוכנית?",
+    {"כן", "לא"},
+    {"דוח המרה", "Drovanek", "10 רגל שווים 3.048 מטר"},
+    "לא ניתן היה להדפיס את הדוח: לא הוגדרה מדפסת. יש להוסיף מדפסת בהגדרות המדפסות של המערכת ואז "
+    "להדפיס שוב.",
+    "שימוש: converter [OPTION]...",
+    "converter: Unknown option 'bogus'.",
+    true,
+};
+
 // French first, not translated yet: the program's words come from German, next in the list,
 // while Qt's own come from French.
 inline const Expected frenchThenGerman = [] {
@@ -193,6 +237,9 @@ inline const LanguageCase cases[] = {
     {"German", {{"LANG", "de_DE.UTF-8"}}, german},
     {"AustrianGerman", {{"LANG", "de_AT.UTF-8"}}, german},
     {"Arabic", {{"LANG", "ar_EG.UTF-8"}}, arabic},
+    {"Russian", {{"LANG", "ru_RU.UTF-8"}}, russian},
+    {"UkrainianRussian", {{"LANG", "ru_UA.UTF-8"}}, russian},
+    {"Hebrew", {{"LANG", "he_IL.UTF-8"}}, hebrew},
     {"French", {{"LANG", "fr_FR.UTF-8"}}, french},
     {"CanadianFrench", {{"LANG", "fr_CA.UTF-8"}}, french},
     {"Spanish", {{"LANG", "es_ES.UTF-8"}}, spanish},
