@@ -55,8 +55,9 @@ fi
 
 # The tests start the program and the random walk in these locales: decimal commas, a decimal
 # point grouped by an apostrophe, a minus sign of its own; and US Letter countries of the metric
-# system, for the report's paper.
-test_locales=(de_DE en_US fr_FR de_CH sv_SE en_CA es_MX en_PH)
+# system, for the report's paper; and the translated languages' own, Simplified Chinese of
+# Singapore among them.
+test_locales=(de_DE en_US fr_FR de_CH sv_SE en_CA es_MX en_PH zh_CN zh_SG ja_JP)
 missing_locales=()
 for l in "${test_locales[@]}"; do
     locale -a 2>/dev/null | grep -qi "^$l\.utf-\?8$" || missing_locales+=("$l")
@@ -64,7 +65,9 @@ done
 if ((${#missing_locales[@]})); then
     as_root=()
     [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-    for l in "${missing_locales[@]}"; do
+    # locale-gen makes anew only what /etc/locale.gen names, dropping a locale made otherwise: all
+    # of them are named there, not only the missing ones.
+    for l in "${test_locales[@]}"; do
         "${as_root[@]}" sed -i "s/^# *\($l.UTF-8 UTF-8\)/\1/" /etc/locale.gen
         grep -q "^$l.UTF-8 UTF-8" /etc/locale.gen || echo "$l.UTF-8 UTF-8" | "${as_root[@]}" tee -a /etc/locale.gen >/dev/null
     done
