@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>show the window on this Qt platform: xcb, wayland...</source>
-        <translation>ウィンドウを指定の Qt プラットフォームで表示する: xcb、wayland など</translation>
+        <translation>ウィンドウを表示する Qt プラットフォーム: xcb、wayland など</translation>
     </message>
     <message>
         <source>draw the window in this Qt style, such as Fusion</source>
