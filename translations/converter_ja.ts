@@ -6,30 +6,30 @@
     <message>
         <source>Converter</source>
         <extracomment>The program&apos;s name, the title of its message boxes and what a screen reader calls its window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>コンバーター</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>print this help and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>このヘルプを表示して終了する</translation>
     </message>
     <message>
         <source>print the version and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン情報を表示して終了する</translation>
     </message>
     <message>
         <source>show the window on this Qt platform: xcb, wayland...</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウを表示する Qt プラットフォーム: xcb、wayland など</translation>
     </message>
     <message>
         <source>draw the window in this Qt style, such as Fusion</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウを指定の Qt スタイル (Fusion など) で描画する</translation>
     </message>
     <message>
         <source>lay the window out from right to left</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウを右から左に配置する</translation>
     </message>
     <message>
         <source>Usage: converter [OPTION]...
@@ -37,20 +37,23 @@ Opens a window that converts temperatures, weights, lengths and areas, and print
 a short report of a conversion on the default printer.
 </source>
         <extracomment>The head of --help. Keep &quot;converter&quot; and &quot;[OPTION]...&quot; as they are typed; keep each line within 80 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>使い方: converter [OPTION]...
+温度、重さ、長さ、面積を換算するウィンドウを開き、
+換算の簡単なレポートを既定のプリンターで印刷します。
+</translation>
     </message>
     <message>
         <source>Qt&apos;s options for the window, such as:</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウに関する Qt のオプション (例):</translation>
     </message>
     <message>
         <source>Try &apos;converter --help&apos; for more information.</source>
         <extracomment>Said after a mistake on the command line; keep &quot;converter --help&quot; as it is typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>詳しくは &apos;converter --help&apos; を実行してください。</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>予期しない引数 &apos;%1&apos; です。</translation>
     </message>
 </context>
 <context>
@@ -58,12 +61,12 @@ a short report of a conversion on the default printer.
     <message>
         <source>Enter Digits</source>
         <extracomment>Said when a box holds no number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>数字を入力してください</translation>
     </message>
     <message>
         <source>ERROR</source>
         <extracomment>The title of the box that says &quot;Enter Digits&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
 </context>
 <context>
@@ -71,102 +74,102 @@ a short report of a conversion on the default printer.
     <message>
         <source>Value to convert</source>
         <extracomment>What a screen reader calls the box the value is typed in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>換算する値</translation>
     </message>
     <message>
         <source>Ounces</source>
         <extracomment>What a screen reader calls the box the ounces are typed in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>オンス</translation>
     </message>
     <message>
         <source>Result</source>
         <extracomment>What a screen reader calls the box the result is written in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>結果</translation>
     </message>
     <message>
         <source>Lbs</source>
         <extracomment>The unit above the value box as the window opens: pounds, abbreviated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ポンド</translation>
     </message>
     <message>
         <source>Oz</source>
         <extracomment>The unit above the ounces box as the window opens: ounces, abbreviated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>オンス</translation>
     </message>
     <message>
         <source>Grams</source>
         <extracomment>The unit above the result box as the window opens.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>グラム</translation>
     </message>
     <message>
         <source>Drovanek 1999</source>
         <extracomment>The author&apos;s name and the year of the program; keep the name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Drovanek 1999</translation>
     </message>
     <message>
         <source>Convert</source>
         <extracomment>A button: convert the value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>換算</translation>
     </message>
     <message>
         <source>Reset</source>
         <extracomment>A button: empty the boxes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>リセット</translation>
     </message>
     <message>
         <source>Exit Program</source>
         <extracomment>A button: end the program (after a joke question).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>プログラムを終了</translation>
     </message>
     <message>
         <source>Print</source>
         <extracomment>A button: print a report of the conversion.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>印刷</translation>
     </message>
     <message>
         <source>Fahrenheight to Celsius</source>
         <extracomment>A conversion. The English original misspells Fahrenheit; write it as your language does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>華氏から摂氏へ</translation>
     </message>
     <message>
         <source>Celsius to Fahrenheight</source>
         <extracomment>A conversion. The English original misspells Fahrenheit; write it as your language does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>摂氏から華氏へ</translation>
     </message>
     <message>
         <source>Lbs and Ozs to grams</source>
         <extracomment>A conversion: pounds and ounces to grams.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ポンドとオンスからグラムへ</translation>
     </message>
     <message>
         <source>Feet to Metres</source>
         <extracomment>A conversion: feet to metres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>フィートからメートルへ</translation>
     </message>
     <message>
         <source>Kilometres to Metres</source>
         <extracomment>A conversion. It converts kilometres to miles, yet the original&apos;s caption says &quot;Metres&quot;: translate what the caption says.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>キロメートルからメートルへ</translation>
     </message>
     <message>
         <source>Sq.Yards to Sq. Metres</source>
         <extracomment>A conversion: square yards to square metres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>平方ヤードから平方メートルへ</translation>
     </message>
     <message>
         <source>&amp;File</source>
         <extracomment>The menu bar&apos;s one menu; &quot;&amp;&quot; marks its access key (Alt and the letter).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ファイル(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Print</source>
         <extracomment>A command of the File menu; &quot;&amp;&quot; marks its access key in the menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>印刷(&amp;P)</translation>
     </message>
     <message>
         <source>E&amp;xit Program</source>
         <extracomment>A command of the File menu; &quot;&amp;&quot; marks its access key in the menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>プログラムを終了(&amp;X)</translation>
     </message>
 </context>
 <context>
@@ -176,7 +179,9 @@ a short report of a conversion on the default printer.
 
 %1</source>
         <extracomment>Said before the program ends on a fault; %1 is what went wrong, in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>コンバーターで回復できないエラーが発生したため、終了します。
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -184,82 +189,82 @@ a short report of a conversion on the default printer.
     <message>
         <source>%1 %2 Is Converted into%3 %4</source>
         <extracomment>The report&apos;s line for a conversion: %1 the value, %2 its unit, %3 the result, %4 its unit. The English original joins the verb to the result (&quot;into100&quot;); write the sentence as your language needs it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 %1 度は%4 %3 度に換算されます</translation>
     </message>
     <message>
         <source>%1 %2%3 %4 Is Converted into%5 %6</source>
         <extracomment>The report&apos;s line for pounds and ounces: %1 the pounds, %2 their unit, %3 the ounces, %4 their unit, %5 the result, %6 its unit. The English original joins the pounds&apos; unit to the ounces (&quot;Lbs3&quot;) and the verb to the result (&quot;into980&quot;); write the sentence as your language needs it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3 %4は %5 %6に換算されます</translation>
     </message>
     <message>
         <source>%1 %2 Is Converted Into%3 %4</source>
         <extracomment>The report&apos;s line for a conversion: %1 the value, %2 its unit, %3 the result, %4 its unit. The English original capitalises &quot;Into&quot; and joins it to the result (&quot;Into3.048&quot;); write the sentence as your language needs it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2は %3 %4に換算されます</translation>
     </message>
     <message>
         <source>Fahrenheight</source>
         <extracomment>A unit: degrees Fahrenheit. The English original misspells it; write the unit as your language spells it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>華氏</translation>
     </message>
     <message>
         <source>Celsius</source>
         <extracomment>A unit: degrees Celsius.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>摂氏</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
         <extracomment>A unit: degrees Fahrenheit, spelt right here.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>華氏</translation>
     </message>
     <message>
         <source>Lbs</source>
         <extracomment>A unit: pounds (weight), abbreviated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ポンド</translation>
     </message>
     <message>
         <source>Ozs</source>
         <extracomment>A unit: ounces (weight), abbreviated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>オンス</translation>
     </message>
     <message>
         <source>grams</source>
         <extracomment>A unit: grams, in lower case in the English original.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>グラム</translation>
     </message>
     <message>
         <source>Kilograms</source>
         <extracomment>A unit: kilograms, for a result of 1000 grams or more.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>キログラム</translation>
     </message>
     <message>
         <source>Feet</source>
         <extracomment>A unit of length: feet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>フィート</translation>
     </message>
     <message>
         <source>Metres</source>
         <extracomment>A unit of length: metres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>メートル</translation>
     </message>
     <message>
         <source>Kilometres</source>
         <extracomment>A unit of length: kilometres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>キロメートル</translation>
     </message>
     <message>
         <source>Miles</source>
         <extracomment>A unit of length: miles.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>マイル</translation>
     </message>
     <message>
         <source>Square Yards</source>
         <extracomment>A unit of area: square yards.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>平方ヤード</translation>
     </message>
     <message>
         <source>Square Metres</source>
         <extracomment>A unit of area: square metres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>平方メートル</translation>
     </message>
 </context>
 <context>
@@ -267,72 +272,72 @@ a short report of a conversion on the default printer.
     <message>
         <source>Conversion Report</source>
         <extracomment>The printed document&apos;s title, as a print queue lists it: the report&apos;s heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>換算レポート</translation>
     </message>
     <message>
         <source>the page could not be prepared for printing</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷するページを準備できませんでした</translation>
     </message>
     <message>
         <source>the CUPS library has no %1</source>
-        <translation type="unfinished"></translation>
+        <translation>CUPS ライブラリに %1 がありません</translation>
     </message>
     <message>
         <source>the CUPS library cannot be loaded (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>CUPS ライブラリを読み込めません (%1)</translation>
     </message>
     <message>
         <source>no print service is running. Start the print service (CUPS), then print again</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷サービスが動作していません。印刷サービス (CUPS) を起動してから、もう一度印刷してください</translation>
     </message>
     <message>
         <source>the print service did not answer in time. Wait a moment, or restart the print service, then print again</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷サービスが時間内に応答しませんでした。しばらく待つか、印刷サービスを再起動してから、もう一度印刷してください</translation>
     </message>
     <message>
         <source>the print service reported a problem: %1</source>
         <extracomment>%1 is the print service&apos;s own words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>印刷サービスが問題を報告しました: %1</translation>
     </message>
     <message>
         <source>no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>応答なし</translation>
     </message>
     <message>
         <source>no printer is set up. Add a printer in the system&apos;s printer settings, then print again</source>
-        <translation type="unfinished"></translation>
+        <translation>プリンターが設定されていません。システムのプリンター設定でプリンターを追加してから、もう一度印刷してください</translation>
     </message>
     <message>
         <source>the default printer %1 is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again</source>
         <extracomment>%1 is the printer&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>既定のプリンター %1 はもう設定されていません。システムのプリンター設定で別のプリンターを既定に選んでから、もう一度印刷してください</translation>
     </message>
     <message>
         <source>the default printer you chose is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した既定のプリンターはもう設定されていません。システムのプリンター設定で別のプリンターを既定に選んでから、もう一度印刷してください</translation>
     </message>
     <message>
         <source>no printer is chosen as the default. Choose one in the system&apos;s printer settings, then print again</source>
-        <translation type="unfinished"></translation>
+        <translation>既定のプリンターが選ばれていません。システムのプリンター設定で選んでから、もう一度印刷してください</translation>
     </message>
     <message>
         <source>the printer %1 is not accepting jobs. Let it accept jobs in the system&apos;s printer settings, then print again</source>
         <extracomment>%1 is the printer&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>プリンター %1 はジョブを受け付けていません。システムのプリンター設定でジョブを受け付けるようにしてから、もう一度印刷してください</translation>
     </message>
     <message>
         <source>the printer %1 is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again</source>
         <extracomment>%1 is the printer&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>プリンター %1 はもう設定されていません。システムのプリンター設定で別のプリンターを既定に選んでから、もう一度印刷してください</translation>
     </message>
     <message>
         <source>the printer %1 did not take the report: %2</source>
         <extracomment>%1 is the printer&apos;s name, %2 the print service&apos;s own words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>プリンター %1 がレポートを受け付けませんでした: %2</translation>
     </message>
     <message>
         <source>no reason given</source>
-        <translation type="unfinished"></translation>
+        <translation>理由は示されていません</translation>
     </message>
 </context>
 <context>
@@ -340,7 +345,7 @@ a short report of a conversion on the default printer.
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -348,16 +353,16 @@ a short report of a conversion on the default printer.
     <message>
         <source>The report could not be printed: %1.</source>
         <extracomment>%1 says why, and what to do about it, in a sentence of its own without its final full stop.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>レポートを印刷できませんでした: %1。</translation>
     </message>
     <message>
         <source>Conversion Report</source>
-        <translation type="unfinished"></translation>
+        <translation>換算レポート</translation>
     </message>
     <message>
         <source>Drovanek</source>
         <extracomment>The report&apos;s second heading: the author&apos;s name. Keep the name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Drovanek</translation>
     </message>
 </context>
 <context>
@@ -365,52 +370,52 @@ a short report of a conversion on the default printer.
     <message>
         <source>you love it!</source>
         <extracomment>A joke box after Reset empties the boxes: the program teases the user for using it so much. Lower case as in the original; make it a tease in your language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ほんと好きだねぇ！</translation>
     </message>
     <message>
         <source>you can&apos;t get enough of it!</source>
         <extracomment>The title of the box that says &quot;you love it!&quot;, the same tease.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>もう病みつきでしょ！</translation>
     </message>
     <message>
         <source>Do you want it with Tamzik?</source>
         <extracomment>A joke question of the Exit Program button, answered Yes or No: Tamzik is a name (a person); keep it. Whatever the answer, the program ends.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tamzik とイイことしたい？</translation>
     </message>
     <message>
         <source>Do you love it?</source>
         <extracomment>The title of the question about Tamzik, as cheeky.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>好きなんでしょ？</translation>
     </message>
     <message>
         <source>you make me sick!!</source>
         <extracomment>The mock-disgusted answer to Yes about Tamzik.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>キモっ！！</translation>
     </message>
     <message>
         <source>thats disgusting</source>
         <extracomment>The title of &quot;you make me sick!!&quot;: mock disgust; the missing apostrophe is the original&apos;s own, no need to copy it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>うわ、ドン引き</translation>
     </message>
     <message>
         <source>yeah right!!</source>
         <extracomment>The disbelieving answer to No about Tamzik: sarcastic, as &quot;yeah, sure!&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>よく言うよ！！</translation>
     </message>
     <message>
         <source>bollocks</source>
         <extracomment>The title of &quot;yeah right!!&quot;: rude British slang for &quot;nonsense&quot;; a mild swear word of your language that says the same.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>アホくさ</translation>
     </message>
     <message>
         <source>Do you want to quit</source>
         <extracomment>The question of File &gt; Exit Program; the missing question mark is the original&apos;s own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>プログラムを終了しますか？</translation>
     </message>
     <message>
         <source>Quit</source>
         <extracomment>The title of &quot;Do you want to quit&quot;: a verb, to quit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
 </context>
 <context>
@@ -418,12 +423,12 @@ a short report of a conversion on the default printer.
     <message>
         <source>This Conversion Program belongs to Drovanek, who stole it off Quillane!!</source>
         <extracomment>The first greeting, a joke: the program&apos;s author boasts that he stole it. Keep the names Drovanek and Quillane, and the cheek.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>この換算プログラムは Drovanek のものだ。Quillane からパクったけどな！！</translation>
     </message>
     <message>
         <source>Please Select a Converter</source>
         <extracomment>The second greeting: choose one of the conversions.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>換算の種類を選んでください</translation>
     </message>
 </context>
 </TS>

@@ -6,30 +6,30 @@
     <message>
         <source>Converter</source>
         <extracomment>The program&apos;s name, the title of its message boxes and what a screen reader calls its window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>换算器</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>print this help and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>显示此帮助信息并退出</translation>
     </message>
     <message>
         <source>print the version and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>显示版本信息并退出</translation>
     </message>
     <message>
         <source>show the window on this Qt platform: xcb, wayland...</source>
-        <translation type="unfinished"></translation>
+        <translation>在指定的 Qt 平台上显示窗口：xcb、wayland……</translation>
     </message>
     <message>
         <source>draw the window in this Qt style, such as Fusion</source>
-        <translation type="unfinished"></translation>
+        <translation>以指定的 Qt 样式绘制窗口，如 Fusion</translation>
     </message>
     <message>
         <source>lay the window out from right to left</source>
-        <translation type="unfinished"></translation>
+        <translation>从右到左排列窗口</translation>
     </message>
     <message>
         <source>Usage: converter [OPTION]...
@@ -37,20 +37,23 @@ Opens a window that converts temperatures, weights, lengths and areas, and print
 a short report of a conversion on the default printer.
 </source>
         <extracomment>The head of --help. Keep &quot;converter&quot; and &quot;[OPTION]...&quot; as they are typed; keep each line within 80 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>用法：converter [OPTION]...
+打开一个窗口，用来换算温度、重量、长度和面积，
+并可在默认打印机上打印一份换算的简短报告。
+</translation>
     </message>
     <message>
         <source>Qt&apos;s options for the window, such as:</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口的 Qt 选项，例如：</translation>
     </message>
     <message>
         <source>Try &apos;converter --help&apos; for more information.</source>
         <extracomment>Said after a mistake on the command line; keep &quot;converter --help&quot; as it is typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>请尝试执行“converter --help”来获取更多信息。</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>意外的参数“%1”。</translation>
     </message>
 </context>
 <context>
@@ -58,12 +61,12 @@ a short report of a conversion on the default printer.
     <message>
         <source>Enter Digits</source>
         <extracomment>Said when a box holds no number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>请输入数字</translation>
     </message>
     <message>
         <source>ERROR</source>
         <extracomment>The title of the box that says &quot;Enter Digits&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
 </context>
 <context>
@@ -71,102 +74,102 @@ a short report of a conversion on the default printer.
     <message>
         <source>Value to convert</source>
         <extracomment>What a screen reader calls the box the value is typed in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>要换算的值</translation>
     </message>
     <message>
         <source>Ounces</source>
         <extracomment>What a screen reader calls the box the ounces are typed in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>盎司</translation>
     </message>
     <message>
         <source>Result</source>
         <extracomment>What a screen reader calls the box the result is written in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>结果</translation>
     </message>
     <message>
         <source>Lbs</source>
         <extracomment>The unit above the value box as the window opens: pounds, abbreviated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>磅</translation>
     </message>
     <message>
         <source>Oz</source>
         <extracomment>The unit above the ounces box as the window opens: ounces, abbreviated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>盎司</translation>
     </message>
     <message>
         <source>Grams</source>
         <extracomment>The unit above the result box as the window opens.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>克</translation>
     </message>
     <message>
         <source>Drovanek 1999</source>
         <extracomment>The author&apos;s name and the year of the program; keep the name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Drovanek 1999</translation>
     </message>
     <message>
         <source>Convert</source>
         <extracomment>A button: convert the value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>换算</translation>
     </message>
     <message>
         <source>Reset</source>
         <extracomment>A button: empty the boxes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>重置</translation>
     </message>
     <message>
         <source>Exit Program</source>
         <extracomment>A button: end the program (after a joke question).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>退出程序</translation>
     </message>
     <message>
         <source>Print</source>
         <extracomment>A button: print a report of the conversion.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>打印</translation>
     </message>
     <message>
         <source>Fahrenheight to Celsius</source>
         <extracomment>A conversion. The English original misspells Fahrenheit; write it as your language does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>华氏度转摄氏度</translation>
     </message>
     <message>
         <source>Celsius to Fahrenheight</source>
         <extracomment>A conversion. The English original misspells Fahrenheit; write it as your language does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>摄氏度转华氏度</translation>
     </message>
     <message>
         <source>Lbs and Ozs to grams</source>
         <extracomment>A conversion: pounds and ounces to grams.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>磅和盎司转克</translation>
     </message>
     <message>
         <source>Feet to Metres</source>
         <extracomment>A conversion: feet to metres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>英尺转米</translation>
     </message>
     <message>
         <source>Kilometres to Metres</source>
         <extracomment>A conversion. It converts kilometres to miles, yet the original&apos;s caption says &quot;Metres&quot;: translate what the caption says.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>千米转米</translation>
     </message>
     <message>
         <source>Sq.Yards to Sq. Metres</source>
         <extracomment>A conversion: square yards to square metres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>平方码转平方米</translation>
     </message>
     <message>
         <source>&amp;File</source>
         <extracomment>The menu bar&apos;s one menu; &quot;&amp;&quot; marks its access key (Alt and the letter).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>文件(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Print</source>
         <extracomment>A command of the File menu; &quot;&amp;&quot; marks its access key in the menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>打印(&amp;P)</translation>
     </message>
     <message>
         <source>E&amp;xit Program</source>
         <extracomment>A command of the File menu; &quot;&amp;&quot; marks its access key in the menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>退出程序(&amp;X)</translation>
     </message>
 </context>
 <context>
@@ -176,7 +179,9 @@ a short report of a conversion on the default printer.
 
 %1</source>
         <extracomment>Said before the program ends on a fault; %1 is what went wrong, in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>换算器遇到了无法恢复的错误，即将关闭。
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -184,82 +189,82 @@ a short report of a conversion on the default printer.
     <message>
         <source>%1 %2 Is Converted into%3 %4</source>
         <extracomment>The report&apos;s line for a conversion: %1 the value, %2 its unit, %3 the result, %4 its unit. The English original joins the verb to the result (&quot;into100&quot;); write the sentence as your language needs it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2换算为 %3 %4</translation>
     </message>
     <message>
         <source>%1 %2%3 %4 Is Converted into%5 %6</source>
         <extracomment>The report&apos;s line for pounds and ounces: %1 the pounds, %2 their unit, %3 the ounces, %4 their unit, %5 the result, %6 its unit. The English original joins the pounds&apos; unit to the ounces (&quot;Lbs3&quot;) and the verb to the result (&quot;into980&quot;); write the sentence as your language needs it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3 %4换算为 %5 %6</translation>
     </message>
     <message>
         <source>%1 %2 Is Converted Into%3 %4</source>
         <extracomment>The report&apos;s line for a conversion: %1 the value, %2 its unit, %3 the result, %4 its unit. The English original capitalises &quot;Into&quot; and joins it to the result (&quot;Into3.048&quot;); write the sentence as your language needs it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2换算为 %3 %4</translation>
     </message>
     <message>
         <source>Fahrenheight</source>
         <extracomment>A unit: degrees Fahrenheit. The English original misspells it; write the unit as your language spells it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>华氏度</translation>
     </message>
     <message>
         <source>Celsius</source>
         <extracomment>A unit: degrees Celsius.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>摄氏度</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
         <extracomment>A unit: degrees Fahrenheit, spelt right here.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>华氏度</translation>
     </message>
     <message>
         <source>Lbs</source>
         <extracomment>A unit: pounds (weight), abbreviated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>磅</translation>
     </message>
     <message>
         <source>Ozs</source>
         <extracomment>A unit: ounces (weight), abbreviated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>盎司</translation>
     </message>
     <message>
         <source>grams</source>
         <extracomment>A unit: grams, in lower case in the English original.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>克</translation>
     </message>
     <message>
         <source>Kilograms</source>
         <extracomment>A unit: kilograms, for a result of 1000 grams or more.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>千克</translation>
     </message>
     <message>
         <source>Feet</source>
         <extracomment>A unit of length: feet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>英尺</translation>
     </message>
     <message>
         <source>Metres</source>
         <extracomment>A unit of length: metres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>米</translation>
     </message>
     <message>
         <source>Kilometres</source>
         <extracomment>A unit of length: kilometres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>千米</translation>
     </message>
     <message>
         <source>Miles</source>
         <extracomment>A unit of length: miles.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>英里</translation>
     </message>
     <message>
         <source>Square Yards</source>
         <extracomment>A unit of area: square yards.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>平方码</translation>
     </message>
     <message>
         <source>Square Metres</source>
         <extracomment>A unit of area: square metres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>平方米</translation>
     </message>
 </context>
 <context>
@@ -267,72 +272,72 @@ a short report of a conversion on the default printer.
     <message>
         <source>Conversion Report</source>
         <extracomment>The printed document&apos;s title, as a print queue lists it: the report&apos;s heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>换算报告</translation>
     </message>
     <message>
         <source>the page could not be prepared for printing</source>
-        <translation type="unfinished"></translation>
+        <translation>无法准备要打印的页面</translation>
     </message>
     <message>
         <source>the CUPS library has no %1</source>
-        <translation type="unfinished"></translation>
+        <translation>CUPS 库中没有 %1</translation>
     </message>
     <message>
         <source>the CUPS library cannot be loaded (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法加载 CUPS 库（%1）</translation>
     </message>
     <message>
         <source>no print service is running. Start the print service (CUPS), then print again</source>
-        <translation type="unfinished"></translation>
+        <translation>打印服务没有运行。请启动打印服务（CUPS），然后重新打印</translation>
     </message>
     <message>
         <source>the print service did not answer in time. Wait a moment, or restart the print service, then print again</source>
-        <translation type="unfinished"></translation>
+        <translation>打印服务未能及时响应。请稍候，或重新启动打印服务，然后重新打印</translation>
     </message>
     <message>
         <source>the print service reported a problem: %1</source>
         <extracomment>%1 is the print service&apos;s own words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>打印服务报告了一个问题：%1</translation>
     </message>
     <message>
         <source>no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>无应答</translation>
     </message>
     <message>
         <source>no printer is set up. Add a printer in the system&apos;s printer settings, then print again</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未设置打印机。请在系统的打印机设置中添加一台打印机，然后重新打印</translation>
     </message>
     <message>
         <source>the default printer %1 is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again</source>
         <extracomment>%1 is the printer&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>默认打印机 %1 已不存在。请在系统的打印机设置中另选一台默认打印机，然后重新打印</translation>
     </message>
     <message>
         <source>the default printer you chose is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again</source>
-        <translation type="unfinished"></translation>
+        <translation>您选择的默认打印机已不存在。请在系统的打印机设置中另选一台默认打印机，然后重新打印</translation>
     </message>
     <message>
         <source>no printer is chosen as the default. Choose one in the system&apos;s printer settings, then print again</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未选择默认打印机。请在系统的打印机设置中选择一台，然后重新打印</translation>
     </message>
     <message>
         <source>the printer %1 is not accepting jobs. Let it accept jobs in the system&apos;s printer settings, then print again</source>
         <extracomment>%1 is the printer&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>打印机 %1 不接受作业。请在系统的打印机设置中让它接受作业，然后重新打印</translation>
     </message>
     <message>
         <source>the printer %1 is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again</source>
         <extracomment>%1 is the printer&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>打印机 %1 已不存在。请在系统的打印机设置中另选一台默认打印机，然后重新打印</translation>
     </message>
     <message>
         <source>the printer %1 did not take the report: %2</source>
         <extracomment>%1 is the printer&apos;s name, %2 the print service&apos;s own words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>打印机 %1 未接收报告：%2</translation>
     </message>
     <message>
         <source>no reason given</source>
-        <translation type="unfinished"></translation>
+        <translation>未说明原因</translation>
     </message>
 </context>
 <context>
@@ -340,7 +345,7 @@ a short report of a conversion on the default printer.
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -348,16 +353,16 @@ a short report of a conversion on the default printer.
     <message>
         <source>The report could not be printed: %1.</source>
         <extracomment>%1 says why, and what to do about it, in a sentence of its own without its final full stop.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法打印报告：%1。</translation>
     </message>
     <message>
         <source>Conversion Report</source>
-        <translation type="unfinished"></translation>
+        <translation>换算报告</translation>
     </message>
     <message>
         <source>Drovanek</source>
         <extracomment>The report&apos;s second heading: the author&apos;s name. Keep the name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Drovanek</translation>
     </message>
 </context>
 <context>
@@ -365,52 +370,52 @@ a short report of a conversion on the default printer.
     <message>
         <source>you love it!</source>
         <extracomment>A joke box after Reset empties the boxes: the program teases the user for using it so much. Lower case as in the original; make it a tease in your language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>你就好这一口！</translation>
     </message>
     <message>
         <source>you can&apos;t get enough of it!</source>
         <extracomment>The title of the box that says &quot;you love it!&quot;, the same tease.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>根本停不下来啊！</translation>
     </message>
     <message>
         <source>Do you want it with Tamzik?</source>
         <extracomment>A joke question of the Exit Program button, answered Yes or No: Tamzik is a name (a person); keep it. Whatever the answer, the program ends.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>想跟 Tamzik 搞一搞吗？</translation>
     </message>
     <message>
         <source>Do you love it?</source>
         <extracomment>The title of the question about Tamzik, as cheeky.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>爽不爽？</translation>
     </message>
     <message>
         <source>you make me sick!!</source>
         <extracomment>The mock-disgusted answer to Yes about Tamzik.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>你真让我恶心！！</translation>
     </message>
     <message>
         <source>thats disgusting</source>
         <extracomment>The title of &quot;you make me sick!!&quot;: mock disgust; the missing apostrophe is the original&apos;s own, no need to copy it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>咦，好恶心</translation>
     </message>
     <message>
         <source>yeah right!!</source>
         <extracomment>The disbelieving answer to No about Tamzik: sarcastic, as &quot;yeah, sure!&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>信你才怪！！</translation>
     </message>
     <message>
         <source>bollocks</source>
         <extracomment>The title of &quot;yeah right!!&quot;: rude British slang for &quot;nonsense&quot;; a mild swear word of your language that says the same.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>扯淡</translation>
     </message>
     <message>
         <source>Do you want to quit</source>
         <extracomment>The question of File &gt; Exit Program; the missing question mark is the original&apos;s own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>您要退出程序吗？</translation>
     </message>
     <message>
         <source>Quit</source>
         <extracomment>The title of &quot;Do you want to quit&quot;: a verb, to quit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
 </context>
 <context>
@@ -418,12 +423,12 @@ a short report of a conversion on the default printer.
     <message>
         <source>This Conversion Program belongs to Drovanek, who stole it off Quillane!!</source>
         <extracomment>The first greeting, a joke: the program&apos;s author boasts that he stole it. Keep the names Drovanek and Quillane, and the cheek.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>这个换算程序归 Drovanek 所有，是他从 Quillane 那儿偷来的！！</translation>
     </message>
     <message>
         <source>Please Select a Converter</source>
         <extracomment>The second greeting: choose one of the conversions.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>请选择一种换算</translation>
     </message>
 </context>
 </TS>

@@ -223,6 +223,48 @@ inline const Expected hebrew{
     true,
 };
 
+inline const Expected simplifiedChinese{
+    "换算器",
+    {"这个换算程序归 Drovanek 所有，是他从 Quillane 那儿偷来的！！", "请选择一种换算"},
+    {"确定"},
+    "换算",
+    "华氏度转摄氏度",
+    "要换算的值",
+    "文件(&F)",
+    {"打印(&P)", "退出程序(&X)"},
+    QKeySequence(Qt::ALT | Qt::Key_F),
+    "退出",
+    "您要退出程序吗？",
+    {"是(Y)", "否(N)"},
+    {"换算报告", "Drovanek", "10 英尺换算为 3.048 米"},
+    "无法打印报告：尚未设置打印机。请在系统的打印机设置中添加一台打印机，然后重新打印。",
+    "用法：converter [OPTION]...",
+    "converter: 未知选项“bogus”。",
+    false,
+};
+
+inline const Expected japanese{
+    "コンバーター",
+    {"この換算プログラムは Drovanek のものだ。Quillane からパクったけどな！！",
+     "換算の種類を選んでください"},
+    {"OK"},
+    "換算",
+    "華氏から摂氏へ",
+    "換算する値",
+    "ファイル(&F)",
+    {"印刷(&P)", "プログラムを終了(&X)"},
+    QKeySequence(Qt::ALT | Qt::Key_F),
+    "終了",
+    "プログラムを終了しますか？",
+    {"はい(Y)", "いいえ(N)"},
+    {"換算レポート", "Drovanek", "10 フィートは 3.048 メートルに換算されます"},
+    "レポートを印刷できませんでした: プリンターが設定されていません。システムのプリンター設定で"
+    "プリンターを追加してから、もう一度印刷してください。",
+    "使い方: converter [OPTION]...",
+    "converter: 'bogus' は未知のオプションです。",
+    false,
+};
+
 // French first, not translated yet: the program's words come from German, next in the list,
 // while Qt's own come from French.
 inline const Expected frenchThenGerman = [] {
@@ -237,6 +279,9 @@ inline const LanguageCase cases[] = {
     {"German", {{"LANG", "de_DE.UTF-8"}}, german},
     {"AustrianGerman", {{"LANG", "de_AT.UTF-8"}}, german},
     {"Arabic", {{"LANG", "ar_EG.UTF-8"}}, arabic},
+    {"SimplifiedChinese", {{"LANG", "zh_CN.UTF-8"}}, simplifiedChinese},
+    {"SingaporeChinese", {{"LANG", "zh_SG.UTF-8"}}, simplifiedChinese},
+    {"Japanese", {{"LANG", "ja_JP.UTF-8"}}, japanese},
     {"Russian", {{"LANG", "ru_RU.UTF-8"}}, russian},
     {"UkrainianRussian", {{"LANG", "ru_UA.UTF-8"}}, russian},
     {"Hebrew", {{"LANG", "he_IL.UTF-8"}}, hebrew},
