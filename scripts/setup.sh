@@ -35,10 +35,12 @@ if ((${#missing[@]})); then
 fi
 
 # The tests start the program and the random walk in these locales: decimal commas, a decimal
-# point grouped by an apostrophe, a minus sign of its own, Arabic-Indic digits; and US Letter
-# countries of the metric system, for the report's paper.
+# point grouped by an apostrophe, a minus sign of its own, Arabic-Indic digits; US Letter countries
+# of the metric system, for the report's paper; and desktops in the translated languages and their
+# regions.
 [[ " $* " == *" tests "* ]] || exit 0
-test_locales=(de_DE en_US fr_FR de_CH sv_SE ar_EG en_CA es_MX en_PH)
+test_locales=(de_DE en_US fr_FR de_CH sv_SE ar_EG en_CA es_MX en_PH
+    fr_CA es_ES pt_BR ru_RU ru_UA he_IL zh_CN zh_SG ja_JP)
 missing_locales=()
 for l in "${test_locales[@]}"; do
     locale -a 2>/dev/null | grep -qi "^$l\.utf-\?8$" || missing_locales+=("$l")

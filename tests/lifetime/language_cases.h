@@ -265,15 +265,6 @@ inline const Expected japanese{
     false,
 };
 
-// French first, not translated yet: the program's words come from German, next in the list,
-// while Qt's own come from French.
-inline const Expected frenchThenGerman = [] {
-    Expected words = german;
-    words.yesNo = {"Oui", "Non"};
-    words.refusal = "converter: Option inconnue \"bogus\".";
-    return words;
-}();
-
 // clang-format off
 inline const LanguageCase cases[] = {
     {"German", {{"LANG", "de_DE.UTF-8"}}, german},
