@@ -272,6 +272,14 @@ void XvfbSession::key(const QString& keys) const {
     runTool(findTool("xdotool", "xdotool"), QStringList{"key", "--delay", "30"} + keys.split(' '));
 }
 
+void XvfbSession::keyDown(const QString& key) const {
+    runTool(findTool("xdotool", "xdotool"), {"keydown", key});
+}
+
+void XvfbSession::keyUp(const QString& key) const {
+    runTool(findTool("xdotool", "xdotool"), {"keyup", key});
+}
+
 void XvfbSession::type(const QString& text) const {
     runTool(findTool("xdotool", "xdotool"), {"type", "--delay", "30", text});
 }

@@ -78,6 +78,9 @@ class XvfbSession {
     // Real input through the XTEST extension, which programs cannot tell from a keyboard and
     // mouse. Keys are xdotool names such as "Return" or "ctrl+c".
     void key(const QString& keys) const;
+    // Holds a key down, or lets it go, as for a chord pressed one key at a time.
+    void keyDown(const QString& key) const;
+    void keyUp(const QString& key) const;
     void type(const QString& text) const;
     void click(int x, int y) const;
 
