@@ -116,11 +116,11 @@ class WithOrca : public ::testing::Test {
 
     // Keys for the program (one key, or a chord "alt+f") once Orca has done with everything
     // before, and then Orca's own word that it has handled them: each key's press, or its release
-    // where the press went elsewhere (a shortcut's, or one that closed a window). The program holds each key until
-    // Orca has answered for it, through the registry; a key pressed while Orca is still busy waits
-    // for a D-Bus time-out in both. A shortcut acts at once, though, and would overtake its own
-    // modifier, still held for Orca: so a chord's modifiers go down first, and its key only once
-    // Orca has handled them.
+    // where the press went elsewhere (a shortcut's, or one that closed a window). The program holds
+    // each key until Orca has answered for it, through the registry; a key pressed while Orca is
+    // still busy waits for a D-Bus time-out in both. A shortcut acts at once, though, and would
+    // overtake its own modifier, still held for Orca: so a chord's modifiers go down first, and its
+    // key only once Orca has handled them.
     void key(const QString& keys) {
         waitUntilOrcaIsIdle();
         QStringList chord = keys.split('+');
@@ -158,7 +158,9 @@ class WithOrca : public ::testing::Test {
         return log.count("EVENT MANAGER: Queueing ") == log.count("EVENT MANAGER: Dequeued ") &&
                log.count("\nvvvvv PROCESS ") == log.count("\n^^^^^ PROCESS ");
     }
-    void waitUntilOrcaIsIdle() { waitForOrca([&] { return orcaIsIdle(); }, "its events"); }
+    void waitUntilOrcaIsIdle() {
+        waitForOrca([&] { return orcaIsIdle(); }, "its events");
+    }
     // Waits for Orca's word; should it never come, the next step tells what Orca did instead.
     template <typename Evidence> void waitForOrca(Evidence evidence, const QString& what) {
         if (!testprocess::pollUntil(orcaPatience, evidence))
