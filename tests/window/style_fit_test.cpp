@@ -52,13 +52,15 @@ const Desktop desktops[] = {
     {"Adwaita-Dark"},                {"Adwaita-Dark", 14},
     {"Adwaita-HighContrast"},        {"Adwaita-HighContrast", 14},
     {"Adwaita-HighContrastInverse"}, {"Adwaita-HighContrastInverse", 14},
-    {"Fusion", 18, false, compact},   {"Fusion", 24, true, compact},
     {"Fusion", 0, false, "", Desktop::WideCircles},
     {"Fusion", 14, false, "DejaVu Sans", Desktop::WideCircles},
     {"Fusion", 0, false, "", Desktop::WideFrames},
     {"Fusion", 14, false, "DejaVu Sans", Desktop::WideFrames},
 };
 // clang-format on
+
+// A compact face given in points, and in pixels.
+const Desktop compactFaces[] = {{"Fusion", 18, false, compact}, {"Fusion", 24, true, compact}};
 
 // A style whose option circles are three times as wide as its own, or whose text boxes' frames
 // are: a caption has far less room than its control.
@@ -136,10 +138,10 @@ TEST_P(StyleFit, EveryContentIsWholeInTheDesignsProportions) {
 }
 
 // Where the captions fit with room to spare, the desktop's face alone sets the size: the design's
-// 8-point face drawn at the desktop's, whether its size is given in points or in pixels.
-TEST_P(StyleFit, ACompactFaceIsDrawnAtTheDesktopsSize) {
-    if (GetParam().face != compact)
-        GTEST_SKIP() << "the captions of a wider face set the size";
+// 8-point face drawn at the desktop's, whether its size is given in points or in pixels. Its
+// content is whole as in every other look.
+using FaceSize = StyleFit;
+TEST_P(FaceSize, ACompactFaceIsDrawnAtTheDesktopsSize) {
     const QWidget& client = *form->centralWidget();
     const DrawnTwip twip(client.size());
     const double points = GetParam().inPixels ? GetParam().desktopSize * 72.0 / client.logicalDpiY()
@@ -152,21 +154,23 @@ TEST_P(StyleFit, ACompactFaceIsDrawnAtTheDesktopsSize) {
     EXPECT_GE(twip.most, pixelsPerTwip) << "drawn smaller than a " << points << "-point face";
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, StyleFit, ::testing::ValuesIn(desktops),
-                         [](const ::testing::TestParamInfo<Desktop>& info) {
-                             const Desktop& d = info.param;
-                             std::string name = d.style;
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             if (d.rooms == Desktop::WideCircles)
-                                 name += "_WideCircles";
-                             if (d.rooms == Desktop::WideFrames)
-                                 name += "_WideFrames";
-                             if (d.face == compact)
-                                 name += "_Compact";
-                             if (d.desktopSize)
-                                 name += "_" + std::to_string(d.desktopSize) +
-                                         (d.inPixels ? "px" : "pt");
-                             return name;
-                         });
+std::string nameOf(const ::testing::TestParamInfo<Desktop>& info) {
+    const Desktop& d = info.param;
+    std::string name = d.style;
+    std::replace(name.begin(), name.end(), '-', '_');
+    if (d.rooms == Desktop::WideCircles)
+        name += "_WideCircles";
+    if (d.rooms == Desktop::WideFrames)
+        name += "_WideFrames";
+    if (d.face == compact)
+        name += "_Compact";
+    if (d.desktopSize)
+        name += "_" + std::to_string(d.desktopSize) + (d.inPixels ? "px" : "pt");
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, StyleFit, ::testing::ValuesIn(desktops), nameOf);
+INSTANTIATE_TEST_SUITE_P(CompactFaces, StyleFit, ::testing::ValuesIn(compactFaces), nameOf);
+INSTANTIATE_TEST_SUITE_P(CompactFaces, FaceSize, ::testing::ValuesIn(compactFaces), nameOf);
 
 } // namespace
