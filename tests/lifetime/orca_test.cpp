@@ -6,6 +6,7 @@
 
 #include "support/accessibility_bus.h"
 #include "support/converter_on_screen.h"
+#include "support/expected_window.h"
 #include "support/processes.h"
 #include "support/xvfb_session.h"
 
@@ -248,6 +249,14 @@ TEST_F(WithOrca, ABlindUserHearsTheGreetingsTheSelectedModeAndTheWholeResult) {
     key("Tab");
     at = hear("Convert push button", at);
     key("Return");
+    // The result reaches Orca before the keyboard moves on to its box: had the focus come first,
+    // Orca would take the result's caret for the focus and never say the box's name.
+    waitForOrca(
+        [&] {
+            return orcaLog().contains(QString("text-changed:insert [text | %1] (0,5,3.048)")
+                                          .arg(expected::control("Text3").readAs));
+        },
+        "the result");
     key("Tab");
     const std::size_t result = at;
     at = hear("3.048", at);
@@ -269,10 +278,12 @@ TEST_F(WithOrca, ABlindUserHearsTheGreetingsTheSelectedModeAndTheWholeResult) {
     // Alt+F opens the File menu on its first item, and Orca reads each item with its shortcut.
     // (It does not say the menu's name: Qt tells a menu's role as "popup menu", and Orca 43
     // speaks no name of a popup menu around the item it reads.)
-    key("alt+f");
-    at = hear("Print Ctrl+P", at);
-    key("Down");
-    at = hear("Exit Program Ctrl+Q", at);
+    key(QString("alt+%1").arg(expected::fileMenu.accessKey));
+    for (const expected::MenuEntry& item : expected::fileMenuItems) {
+        if (&item != expected::fileMenuItems)
+            key("Down");
+        at = hear(std::string(item.caption) + " " + item.shortcut, at);
+    }
     key("Escape");
     at = hear("Metres text", at);
     const std::vector<std::string> after = said();
