@@ -43,8 +43,8 @@ const std::vector<std::pair<const char*, std::vector<QString>>> everyCaption = l
 
 namespace {
 
-// A line of typed text with the tallest tops and deepest tails a box shows; it is never as wide
-// as a box, whose text scrolls.
+// A line of typed text, a capital's top to the letters' tails; never as wide as a box, whose text
+// scrolls.
 const QString typedLine = QStringLiteral("Hgjy0.5");
 
 // The bounding box of the pixels where two pictures of one size differ.
@@ -119,7 +119,7 @@ std::vector<std::string> cutContent(QWidget& control, const QString& caption) {
     std::vector<std::string> cut;
     const bool isBox = qobject_cast<QLineEdit*>(&control);
     // As a user reads it: an access-key mark shows only as an underline.
-    QString text = isBox && caption.isEmpty() ? typedLine : caption;
+    const QString text = isBox && caption.isEmpty() ? typedLine : caption;
     const QString shownText = QString(text).replace(QRegularExpression("&(.)"), "\\1");
 
     // A box with the keyboard would draw its blinking cursor in one picture and not the other.
