@@ -4,8 +4,10 @@
 // Only the window manager's part, giving a new window the keyboard, is done by other means.
 
 #include "support/converter_on_screen.h"
+#include "support/expected_window.h"
 #include "support/private_cups.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <optional>
@@ -61,11 +63,14 @@ TEST_F(KeyboardOnly, ConvertsPrintsOpensTheMenuAndQuitsWithoutAMouse) {
     screen.type("1");
     ASSERT_EQ(copyFocusedBox("1"), "1") << "typing did not reach Text1";
 
-    // Tab goes Text2, Convert, Text3, Reset, Exit Program, Print and into the mode buttons at the
-    // selected one, "Lbs and Ozs to grams"; Up selects the one before it in tab order, "Feet to
-    // Metres". Tab leaves the mode buttons for Text1, and with the ounces box hidden goes on to
-    // Convert, which Enter presses.
-    screen.key("Tab Tab Tab Tab Tab Tab Tab Up Tab");
+    // Tab goes through the stops after Text1 and into the mode buttons at the selected one, "Lbs
+    // and Ozs to grams"; Up selects the one before it in tab order, "Feet to Metres". Tab leaves
+    // the mode buttons for Text1, and with the ounces box hidden goes on to Convert, which Enter
+    // presses.
+    QStringList intoTheModes;
+    for (std::size_t stop = 0; stop < expected::tabStops(true).size(); ++stop)
+        intoTheModes << "Tab";
+    screen.key(intoTheModes.join(' ') + " Up Tab");
     screen.key("ctrl+a");
     screen.type("10");
     screen.key("Tab Return Tab");

@@ -9,7 +9,8 @@
 #include "lifetime/language_cases.h"
 #include "program/language.h"
 #include "support/cups_window_fixture.h"
-#include "support/drawn_design.h"
+#include "support/design_places.h"
+#include "support/expected_window.h"
 #include "support/printed_pages.h"
 
 #include <QAbstractButton>
@@ -55,16 +56,14 @@ TEST_P(Language, CaptionsAccessKeysDirectionAndTheReportsSide) {
         items.push_back(item->text().toStdString());
     EXPECT_EQ(items, expected.fileItems);
 
-    // The window mirrors in a right-to-left language, with no -reverse: each control's place,
-    // read from the left again, is its design place.
+    // The window mirrors in a right-to-left language, with no -reverse: each control at its
+    // design place, mirrored.
     const Qt::LayoutDirection direction = expected.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
     EXPECT_EQ(QApplication::layoutDirection(), direction);
-    const DrawnTwip twip(form->centralWidget()->size());
-    for (const expected::Control& c : expected::controls) {
-        const QWidget& control = form->control<QWidget>(c.name);
-        EXPECT_EQ(control.layoutDirection(), direction) << c.name;
-        EXPECT_TRUE(twip.draws(leftToRightPlace(control), designPlace(c))) << c.name;
-    }
+    for (const expected::Control& c : expected::controls)
+        EXPECT_EQ(form->control<QWidget>(c.name).layoutDirection(), direction) << c.name;
+    const QWidget& client = *form->centralWidget();
+    expectEveryControlAtItsDesignPlace(client, lookAsStarted(client));
 
     // The report's heading stands where the language's lines start: on the right in a
     // right-to-left one.

@@ -6,6 +6,7 @@
 
 #include "support/accessibility_bus.h"
 #include "support/converter_on_screen.h"
+#include "support/expected_window.h"
 #include "support/processes.h"
 #include "support/xvfb_session.h"
 
@@ -31,9 +32,10 @@ using testprocess::writeFile;
 
 namespace {
 
-// Orca takes seconds to start, and speaks each step after the program has taken it.
-constexpr Timeout orcaStart{60000};
-constexpr Timeout orcaPatience{20000};
+// Orca takes seconds to start, and speaks each step after the program has taken it; on a busy
+// machine, many times as long.
+constexpr Timeout orcaStart{120000};
+constexpr Timeout orcaPatience{60000};
 constexpr Timeout otherTests{150000};
 
 // An utterance as compared: without the spaces and the full stop Orca ends it with.
@@ -113,29 +115,57 @@ class WithOrca : public ::testing::Test {
 
     QString logPath() const { return home.filePath("orca-debug.log"); }
 
-    // A key for the program once Orca has done with the last one. A key pressed while Orca still
-    // asks the program about the one before waits in both for a D-Bus timeout: the program tells
-    // the registry of the key, and the registry asks Orca, synchronously each.
+    // Keys for the program (one key, or a chord "alt+f") once Orca has done with everything
+    // before, and then Orca's own word that it has handled them: each key's press, or its release
+    // where the press went elsewhere (a shortcut's, or one that closed a window). The program holds
+    // each key until Orca has answered for it, through the registry; a key pressed while Orca is
+    // still busy waits for a D-Bus time-out in both. A shortcut acts at once, though, and would
+    // overtake its own modifier, still held for Orca: so a chord's modifiers go down first, and its
+    // key only once Orca has handled them.
     void key(const QString& keys) {
-        settle();
-        screen.key(keys);
+        waitUntilOrcaIsIdle();
+        QStringList chord = keys.split('+');
+        const QString last = chord.takeLast();
+        const int before = handledKeys();
+        for (const QString& modifier : chord)
+            screen.keyDown(modifier);
+        if (!chord.isEmpty())
+            waitForOrca([&] { return handledKeys() >= before + chord.size(); },
+                        "the press of " + chord.join('+'));
+        screen.key(last);
+        for (const QString& modifier : chord)
+            screen.keyUp(modifier);
+        waitForOrca([&] { return handledKeys() >= before + chord.size() + 1; }, keys);
     }
     void type(const QString& text) {
-        settle();
+        waitUntilOrcaIsIdle();
+        const int before = handledKeys();
         screen.type(text);
+        waitForOrca([&] { return handledKeys() >= before + text.size(); }, "typing " + text);
     }
-    // Waits until Orca's log has not grown for a second.
-    void settle() {
-        qint64 size = -1;
-        auto still = std::chrono::steady_clock::now();
-        testprocess::pollUntil(orcaPatience, [&] {
-            const qint64 now = QFileInfo(logPath()).size();
-            if (now != size) {
-                size = now;
-                still = std::chrono::steady_clock::now();
-            }
-            return std::chrono::steady_clock::now() - still > std::chrono::seconds(1);
-        });
+
+    // Orca's debug log, whole, as far as it is written.
+    QString orcaLog() const {
+        QFile log(logPath());
+        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+    }
+    // How many key presses and releases Orca has handled, each ended in its log by a line such
+    // as "^^^^^ PROCESS ATSPI_KEY_PRESSED_EVENT: 'Alt_L' (64) ^^^^^".
+    int handledKeys() const { return int(orcaLog().count("^^^^^ PROCESS ATSPI_KEY_")); }
+    // Whether Orca, by its log, has handled every event it took in: each event it queued it has
+    // taken out again, and each it began to process it has finished.
+    bool orcaIsIdle() const {
+        const QString log = orcaLog();
+        return log.count("EVENT MANAGER: Queueing ") == log.count("EVENT MANAGER: Dequeued ") &&
+               log.count("\nvvvvv PROCESS ") == log.count("\n^^^^^ PROCESS ");
+    }
+    void waitUntilOrcaIsIdle() {
+        waitForOrca([&] { return orcaIsIdle(); }, "its events");
+    }
+    // Waits for Orca's word; should it never come, the next step tells what Orca did instead.
+    template <typename Evidence> void waitForOrca(Evidence evidence, const QString& what) {
+        if (!testprocess::pollUntil(orcaPatience, evidence))
+            std::cerr << "Orca's log never showed it had handled " << what.toStdString() << "\n";
     }
 
     // Everything Orca has said so far, in order.
@@ -219,6 +249,14 @@ TEST_F(WithOrca, ABlindUserHearsTheGreetingsTheSelectedModeAndTheWholeResult) {
     key("Tab");
     at = hear("Convert push button", at);
     key("Return");
+    // The result reaches Orca before the keyboard moves on to its box: had the focus come first,
+    // Orca would take the result's caret for the focus and never say the box's name.
+    waitForOrca(
+        [&] {
+            return orcaLog().contains(QString("text-changed:insert [text | %1] (0,5,3.048)")
+                                          .arg(expected::control("Text3").readAs));
+        },
+        "the result");
     key("Tab");
     const std::size_t result = at;
     at = hear("3.048", at);
@@ -240,10 +278,12 @@ TEST_F(WithOrca, ABlindUserHearsTheGreetingsTheSelectedModeAndTheWholeResult) {
     // Alt+F opens the File menu on its first item, and Orca reads each item with its shortcut.
     // (It does not say the menu's name: Qt tells a menu's role as "popup menu", and Orca 43
     // speaks no name of a popup menu around the item it reads.)
-    key("alt+f");
-    at = hear("Print Ctrl+P", at);
-    key("Down");
-    at = hear("Exit Program Ctrl+Q", at);
+    key(QString("alt+%1").arg(expected::fileMenu.accessKey));
+    for (const expected::MenuEntry& item : expected::fileMenuItems) {
+        if (&item != expected::fileMenuItems)
+            key("Down");
+        at = hear(std::string(item.caption) + " " + item.shortcut, at);
+    }
     key("Escape");
     at = hear("Metres text", at);
     const std::vector<std::string> after = said();

@@ -9,6 +9,7 @@
 #include "support/xvfb_session.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
@@ -378,28 +379,26 @@ TEST_F(KeysOnScreen, TabEntersTheModesAtTheSelectedOneAndArrowsSelectInTabOrder)
     screen.key("shift+Tab");
     EXPECT_EQ(waitForFocus(window, "Lbs and Ozs to grams"), "Lbs and Ozs to grams");
 
-    // The modes in tab order: Fahrenheight, Celsius, Feet, Lbs and Ozs, Kilometres, Sq.Yards.
-    struct Step {
-        const char* key;
-        const char* selects;
-    };
-    const Step steps[] = {
-        {"Up", "Feet to Metres"},
-        {"Right", "Lbs and Ozs to grams"},
-        {"Down", "Kilometres to Metres"},
-        {"Down", "Sq.Yards to Sq. Metres"},
-        {"Right", "Fahrenheight to Celsius"},
-        {"Left", "Sq.Yards to Sq. Metres"},
-        {"Up", "Kilometres to Metres"},
-        {"KP_Down", "Sq.Yards to Sq. Metres"},
-    };
-    for (const Step& step : steps) {
-        screen.key(step.key);
-        EXPECT_EQ(waitForFocus(window, step.selects), step.selects) << step.key;
-        EXPECT_EQ(checkedModes(window), std::vector<std::string>{step.selects}) << step.key;
+    // Down and Right select the next mode in tab order, Up and Left the one before, round the
+    // ends.
+    const std::pair<const char*, int> steps[] = {{"Up", -1},  {"Right", 1},  {"Down", 1},
+                                                 {"Down", 1}, {"Right", 1},  {"Left", -1},
+                                                 {"Up", -1},  {"KP_Down", 1}};
+    const auto& modes = expected::modesInTabOrder;
+    const auto count = std::ptrdiff_t(modes.size());
+    std::ptrdiff_t at = std::ranges::find(modes, 3) - modes.begin();
+    for (const auto& [key, step] : steps) {
+        at = (at + step + count) % count;
+        const std::string selects = expected::control("Option" + std::to_string(modes[at])).caption;
+        screen.key(key);
+        EXPECT_EQ(waitForFocus(window, selects), selects) << key;
+        EXPECT_EQ(checkedModes(window), std::vector<std::string>{selects}) << key;
     }
     // Each step ran its mode's handler: the ounces box is shown in mode 3 alone.
-    screen.key("Left Left");
+    QStringList backToMode3;
+    for (; modes[at] != 3; at = (at - 1 + count) % count)
+        backToMode3 << "Left";
+    screen.key(backToMode3.join(' '));
     EXPECT_EQ(waitForFocus(window, "Lbs and Ozs to grams"), "Lbs and Ozs to grams");
     EXPECT_TRUE(reader().waitFor(patience, [&] {
         return control(window, "text", "Ounces").is("showing");

@@ -184,14 +184,15 @@ Outcome ControlModel::load() {
 int ControlModel::modeEntered(bool forward) const {
     if (state_.mode != 0)
         return state_.mode;
-    return forward ? modesInTabOrder[0] : modesInTabOrder[5];
+    return forward ? modesInTabOrder.front() : modesInTabOrder.back();
 }
 
 int ControlModel::arrow(int from, bool forward) {
+    const auto count = int(modesInTabOrder.size());
     int at = 0;
     while (modesInTabOrder[at] != from)
         ++at;
-    const int mode = modesInTabOrder[(at + (forward ? 1 : 5)) % 6];
+    const int mode = modesInTabOrder[(at + (forward ? 1 : count - 1)) % count];
     select(mode);
     return mode;
 }

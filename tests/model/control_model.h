@@ -5,6 +5,7 @@
 // message tables alone. It never calls the program's handlers or number functions, so the random
 // walk can hold the real window against it.
 
+#include "support/expected_window.h"
 #include "support/window_fixture.h"
 
 #include <optional>
@@ -59,9 +60,8 @@ std::optional<double> readNumber(const std::string& text, const Notation& notati
 // exponential, negative zero as zero.
 std::string writeNumber(double value, const Notation& notation = {});
 
-// The mode buttons in the order Tab visits them: the tab indexes 11, 12, 13, 14, 15, 16 are
-// those of Option1, Option2, Option4, Option3, Option5 and Option6.
-inline constexpr int modesInTabOrder[6] = {1, 2, 4, 3, 5, 6};
+// The mode buttons in the order Tab and the arrows visit them, by their tab indexes.
+using expected::modesInTabOrder;
 
 class ControlModel {
   public:

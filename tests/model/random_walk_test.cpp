@@ -424,14 +424,10 @@ std::string describe(const ControlState& s) {
 
 // The keyboard order of the controls that take the focus, the mode buttons last.
 QStringList tabCycle(bool text2Visible) {
-    QStringList cycle{"Text1"};
-    if (text2Visible)
-        cycle << "Text2";
-    return cycle << "Command1"
-                 << "Text3"
-                 << "Command2"
-                 << "Command3"
-                 << "Command4";
+    QStringList cycle;
+    for (std::string_view name : expected::tabStops(text2Visible))
+        cycle << QString::fromUtf8(name.data(), qsizetype(name.size()));
+    return cycle;
 }
 
 class Rig {
@@ -636,7 +632,10 @@ class Rig {
     // wrong. Each arrow selects, as the model does.
     std::string modeKeys(const Action& a) {
         keyboardTarget();
-        QWidget& start = form_->control<QWidget>(a.byKey ? "Command4" : "Text1");
+        // The last stop before the modes, or the first after them.
+        const std::vector<std::string_view> stops = expected::tabStops(true);
+        QWidget& start =
+            form_->control<QWidget>(std::string(a.byKey ? stops.back() : stops.front()));
         start.setFocus(Qt::MouseFocusReason);
         if (a.byKey)
             QTest::keyClick(&start, Qt::Key_Tab);

@@ -34,8 +34,6 @@ using namespace xsession::control;
 
 // The print server answers no request for this long before the program gives up.
 constexpr milliseconds serverTimeout{10000};
-// Input reaches a program at once; after this long, input it took has acted.
-constexpr milliseconds settle{1500};
 // Window managers call a window that does not answer a ping within about five seconds hung;
 // a live one answers in a few milliseconds.
 constexpr milliseconds pingPatience{2000};
@@ -137,7 +135,6 @@ class WindowManagerProbe {
                           XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
         xcb_map_window(connection_, cover);
         sync();
-        QThread::msleep(200);
         xcb_destroy_window(connection_, cover);
         sync();
     }
@@ -242,16 +239,18 @@ class StalledPrint : public ::testing::TestWithParam<Stall> {
     }
 
     // What the input given while the print waited left behind: no "Enter Digits" box, no
-    // other print than the `printed` ones, and Text1, copied out as a user would, untouched.
+    // other print than the `printed` ones, and Text1, copied out as a user would, untouched. The
+    // window takes input in turn: once the copy asked for afterwards has come, whatever it kept
+    // of the input before has acted.
     void expectTheInputDropped(std::size_t printed) {
-        EXPECT_FALSE(testprocess::pollUntil(settle, [&] { return screen.viewableWindow("ERROR"); }))
-            << "a click made while the print waited acted afterwards";
-        EXPECT_EQ(cups.jobFiles().size(), printed)
-            << "Ctrl+P pressed while the print waited printed";
         screen.focus(mainWindow.id);
         screen.key("ctrl+a ctrl+c");
         EXPECT_EQ(screen.waitForClipboard("x"), "x")
             << "a key typed into Text1 while the print waited landed there";
+        EXPECT_FALSE(screen.viewableWindow("ERROR"))
+            << "a click made while the print waited acted afterwards";
+        EXPECT_EQ(cups.jobFiles().size(), printed)
+            << "Ctrl+P pressed while the print waited printed";
     }
 
     std::vector<std::string> leftInTmp() const {

@@ -3,15 +3,15 @@
 
 #include "support/expected_window.h"
 
+#include <QAbstractButton>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
+#include <QPainter>
 #include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionButton>
-#include <QStyleOptionFrame>
-#include <sstream>
+#include <QRegularExpression>
+#include <cmath>
 #include <string_view>
 
 namespace {
@@ -43,54 +43,119 @@ const std::vector<std::pair<const char*, std::vector<QString>>> everyCaption = l
 
 namespace {
 
-std::string describe(const QRectF& r) {
-    std::ostringstream out;
-    out << r.width() << "x" << r.height() << " at " << r.x() << "," << r.y();
-    return out.str();
+// A line of typed text, a capital's top to the letters' tails; never as wide as a box, whose text
+// scrolls.
+const QString typedLine = QStringLiteral("Hgjy0.5");
+
+// The bounding box of the pixels where two pictures of one size differ.
+QRect differing(const QImage& a, const QImage& b) {
+    QRect box;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// The bounding box of the pixels of a picture that are not `background`.
+QRect inkOf(const QImage& image, QRgb background) {
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != background)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+QString captionOf(const QWidget& control) {
+    if (auto* edit = qobject_cast<const QLineEdit*>(&control))
+        return edit->text();
+    if (auto* label = qobject_cast<const QLabel*>(&control))
+        return label->text();
+    return qobject_cast<const QAbstractButton*>(&control)->text();
+}
+
+// The control as the style draws it, showing `text`, in device pixels.
+QImage drawnShowing(QWidget& control, const QString& text) {
+    if (auto* edit = qobject_cast<QLineEdit*>(&control))
+        edit->setText(text);
+    else if (auto* label = qobject_cast<QLabel*>(&control))
+        label->setText(text);
+    else
+        qobject_cast<QAbstractButton*>(&control)->setText(text);
+    return control.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// `text` drawn alone in the control's font with nothing to cut it: the size of its ink, in device
+// pixels at `ratio`.
+QSize wholeInk(const QWidget& control, const QString& text, double ratio) {
+    const QFontMetricsF metrics(control.font());
+    const QSizeF room(metrics.horizontalAdvance(text) + 4 * metrics.height(), 3 * metrics.height());
+    QImage image((room * ratio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    // At the screen's DPI, which a font in points is drawn at.
+    image.setDotsPerMeterX(qRound(control.logicalDpiX() / 0.0254));
+    image.setDotsPerMeterY(qRound(control.logicalDpiY() / 0.0254));
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(control.font());
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(2 * metrics.height(), metrics.height() + metrics.ascent()), text);
+    painter.end();
+    return inkOf(image, QColor(Qt::white).rgb()).size();
+}
+
+std::string describe(QSize size) {
+    return std::to_string(size.width()) + "x" + std::to_string(size.height());
+}
+
+std::string describe(const QRect& r) {
+    return describe(r.size()) + " at " + std::to_string(r.x()) + "," + std::to_string(r.y());
 }
 
 } // namespace
 
 std::vector<std::string> cutContent(QWidget& control, const QString& caption) {
-    QStyle& style = *control.style();
-    // The control's own box, and the part of it inside the client area, in its own pixels.
-    const QRect box = control.rect();
-    const QRect shown = box & control.parentWidget()->rect().translated(-control.pos());
     std::vector<std::string> cut;
+    const bool isBox = qobject_cast<QLineEdit*>(&control);
+    // As a user reads it: an access-key mark shows only as an underline.
+    const QString text = isBox && caption.isEmpty() ? typedLine : caption;
+    const QString shownText = QString(text).replace(QRegularExpression("&(.)"), "\\1");
 
-    QRect room;
-    if (qobject_cast<QRadioButton*>(&control) || qobject_cast<QPushButton*>(&control)) {
-        QStyleOptionButton option;
-        option.initFrom(&control);
-        option.text = caption;
-        const bool isOption = qobject_cast<QRadioButton*>(&control);
-        room = style.subElementRect(isOption ? QStyle::SE_RadioButtonContents
-                                             : QStyle::SE_PushButtonContents,
-                                    &option, &control);
-        if (isOption) {
-            const QRect circle =
-                style.subElementRect(QStyle::SE_RadioButtonIndicator, &option, &control);
-            if (!shown.contains(circle))
-                cut.push_back("circle " + describe(circle) + " outside " + describe(shown));
-        }
-    } else if (auto* edit = qobject_cast<QLineEdit*>(&control)) {
-        QStyleOptionFrame option;
-        option.initFrom(edit);
-        option.lineWidth = style.pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
-        option.state |= QStyle::State_Sunken;
-        room = style.subElementRect(QStyle::SE_LineEditContents, &option, edit);
-    } else {
-        room = qobject_cast<QLabel*>(&control)->contentsRect();
+    // A box with the keyboard would draw its blinking cursor in one picture and not the other.
+    const bool hadFocus = control.hasFocus();
+    if (hadFocus)
+        control.clearFocus();
+    const QString before = captionOf(control);
+    const QImage empty = drawnShowing(control, QString());
+    const QImage showing = drawnShowing(control, text);
+    drawnShowing(control, before);
+    if (hadFocus)
+        control.setFocus();
+
+    const double ratio = control.devicePixelRatioF();
+    // The part of the control that the client area shows, in device pixels.
+    const QRect shownPart =
+        control.rect() & control.parentWidget()->rect().translated(-control.pos());
+    const QRect shown =
+        QRectF(QPointF(shownPart.topLeft()) * ratio, QSizeF(shownPart.size()) * ratio)
+            .toAlignedRect();
+
+    // Everything the empty option draws is its circle.
+    if (qobject_cast<QRadioButton*>(&control)) {
+        const QRect circle = inkOf(empty, control.palette().color(QPalette::Window).rgb());
+        if (circle.isEmpty() || !shown.contains(circle))
+            cut.push_back("circle " + describe(circle) + " outside " + describe(shown));
     }
-    room &= shown;
 
-    const QFontMetricsF metrics(control.font());
-    const double width = metrics.horizontalAdvance(caption);
-    // Room for the letters' tops and tails, if not for the line's spacing.
-    const double height = metrics.ascent() + metrics.descent();
-    if (width > room.width())
-        cut.push_back("caption " + std::to_string(width) + " wide in " + describe(room));
-    if (height > room.height())
-        cut.push_back("caption " + std::to_string(height) + " high in " + describe(room));
+    // The caption's ink in the control against the same words drawn alone; a pixel of the
+    // window either way for where the letters fall.
+    const QRect ink = differing(empty, showing) & shown;
+    const QSize whole = wholeInk(control, shownText, ratio);
+    const int pixel = int(std::ceil(ratio));
+    if (!isBox && ink.width() < whole.width() - pixel)
+        cut.push_back("caption drawn " + describe(ink) + " of its " + describe(whole));
+    if (ink.height() < whole.height() - pixel)
+        cut.push_back("caption drawn " + describe(ink) + " of its " + describe(whole) + " high");
     return cut;
 }

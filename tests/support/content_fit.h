@@ -12,7 +12,9 @@ class QWidget;
 // written out by hand.
 extern const std::vector<std::pair<const char*, std::vector<QString>>> everyCaption;
 
-// What of a control's content its style would cut, were it showing `caption` in the control's
-// present box, as much of the box as the client area shows: the option's circle, or the caption's
-// width or height beside the room the style leaves for it. Empty when it is all whole.
+// What of a control's content the window does not show whole, were the control showing `caption`
+// (a text box: a line of typed text, whose height alone must fit): the control is drawn with and
+// without it, and the caption's pixels, as much of them as the client area shows, are held
+// against the same words drawn alone in the control's font; an option's circle must show whole.
+// Empty when it is all whole.
 std::vector<std::string> cutContent(QWidget& control, const QString& caption);

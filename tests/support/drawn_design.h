@@ -5,7 +5,6 @@
 
 #include <QRect>
 #include <QSize>
-#include <QWidget>
 #include <algorithm>
 #include <cmath>
 #include <ostream>
@@ -36,14 +35,4 @@ struct DrawnTwip {
 
 inline QRect designPlace(const expected::Control& c) {
     return {c.left, c.top, c.width, c.height};
-}
-
-// A control's place as a left-to-right layout has it: mirrored back across the client area when
-// the window lays out right to left.
-inline QRect leftToRightPlace(const QWidget& control) {
-    const QRect place = control.geometry();
-    if (control.layoutDirection() == Qt::LeftToRight)
-        return place;
-    const int clientWidth = control.parentWidget()->width();
-    return {clientWidth - place.x() - place.width(), place.y(), place.width(), place.height()};
 }

@@ -7,6 +7,9 @@
 // Positions and sizes are in twips from the top-left corner of the client area.
 
 #include <algorithm>
+#include <array>
+#include <string_view>
+#include <vector>
 
 namespace expected {
 
@@ -50,6 +53,55 @@ inline constexpr Control controls[] = {
 inline constexpr int modeCount =
     static_cast<int>(std::ranges::count(controls, OptionButton, &Control::kind));
 
+// A control of the design by its name; a name it does not hold stops the build.
+constexpr const Control& control(std::string_view name) {
+    for (const Control& c : controls)
+        if (c.name == name)
+            return c;
+    throw "no such control in the design";
+}
+
+// The ounces box: shown in mode 3 alone, and while hidden Tab passes over it.
+inline constexpr std::string_view ouncesBox = "Text2";
+
+// The controls that take the keyboard (all but the labels), by ascending tab index.
+inline std::vector<std::string_view> inTabIndexOrder() {
+    std::vector<const Control*> taking;
+    for (const Control& c : controls)
+        if (c.kind != Label)
+            taking.push_back(&c);
+    std::ranges::sort(taking, {}, &Control::tabIndex);
+    std::vector<std::string_view> names;
+    for (const Control* c : taking)
+        names.push_back(c->name);
+    return names;
+}
+
+// Where Tab goes from Text1 on, before the mode buttons: the controls in tab-index order, but the
+// mode buttons, which come last and which Tab enters as one stop at the selected one, and the
+// ounces box while it is hidden.
+inline std::vector<std::string_view> tabStops(bool ouncesShown) {
+    std::vector<std::string_view> stops;
+    for (std::string_view name : inTabIndexOrder())
+        if (control(name).kind != OptionButton && (ouncesShown || name != ouncesBox))
+            stops.push_back(name);
+    return stops;
+}
+
+// The modes in the order of their buttons' tab indexes, in which the arrow keys select them.
+inline constexpr auto modesInTabOrder = [] {
+    std::array<const Control*, modeCount> buttons{};
+    std::size_t n = 0;
+    for (const Control& c : controls)
+        if (c.kind == OptionButton)
+            buttons[n++] = &c;
+    std::ranges::sort(buttons, {}, &Control::tabIndex);
+    std::array<int, modeCount> modes{};
+    for (std::size_t i = 0; i < modes.size(); ++i)
+        modes[i] = buttons[i]->name[6] - '0'; // "Option<n>"
+    return modes;
+}();
+
 // The face the design's twips were laid out around; the window draws them as much larger as the
 // desktop's font is.
 inline constexpr double designFacePoints = 8;
@@ -57,10 +109,13 @@ inline constexpr double designFacePoints = 8;
 struct MenuEntry {
     const char* name;
     const char* caption; // as it reads: an access key shows only as an underline
+    char accessKey;      // the underlined letter: with Alt for the menu, alone in the open menu
+    const char* shortcut = ""; // as the desktop writes it and a screen reader says it
 };
 
-inline constexpr MenuEntry fileMenu{"Name", "File"};
-inline constexpr MenuEntry fileMenuItems[] = {{"Print", "Print"}, {"Exit", "Exit Program"}};
+inline constexpr MenuEntry fileMenu{"Name", "File", 'f'};
+inline constexpr MenuEntry fileMenuItems[] = {{"Print", "Print", 'p', "Ctrl+P"},
+                                              {"Exit", "Exit Program", 'x', "Ctrl+Q"}};
 
 struct Window {
     const char* name;

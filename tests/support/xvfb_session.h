@@ -80,7 +80,8 @@ class XvfbSession {
     void key(const QString& keys) const;
     void type(const QString& text) const;
     void click(int x, int y) const;
-    // A key held down and let go, as a user does; held, the server repeats it.
+    // A key held down and let go, as a user does (or a chord pressed one key at a time); held,
+    // the server repeats it.
     void keyDown(const QString& key) const;
     void keyUp(const QString& key) const;
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "support/drawn_design.h"
+#include "support/design_places.h"
 #include "support/expected_window.h"
 #include "support/window_fixture.h"
 #include "window/control_table.h"
@@ -14,7 +14,6 @@
 #include <QTest>
 #include <algorithm>
 #include <array>
-#include <map>
 
 namespace {
 
@@ -126,7 +125,6 @@ TEST(Twips, MapToPixelsThroughTheLogicalDpi) {
 }
 
 TEST_F(ConverterWindow, HoldsEveryControlOfTheTableAsCreated) {
-    const DrawnTwip twip(form->centralWidget()->size());
     for (const ControlSpec& spec : controlTable) {
         SCOPED_TRACE(std::string(spec.name));
         auto& control = form->control<QWidget>(std::string(spec.name));
@@ -135,8 +133,6 @@ TEST_F(ConverterWindow, HoldsEveryControlOfTheTableAsCreated) {
         EXPECT_EQ(captionOf(control), qt(spec.caption));
         EXPECT_FALSE(
             QAccessible::queryAccessibleInterface(&control)->text(QAccessible::Name).isEmpty());
-        EXPECT_TRUE(
-            twip.draws(control.geometry(), QRect(spec.left, spec.top, spec.width, spec.height)));
         EXPECT_TRUE(control.isVisible());
         EXPECT_TRUE(control.isEnabled());
         if (auto* button = qobject_cast<QPushButton*>(&control)) {
@@ -152,23 +148,17 @@ TEST_F(ConverterWindow, HoldsEveryControlOfTheTableAsCreated) {
     }
     EXPECT_EQ(form->windowTitle(), " ");
     EXPECT_EQ(form->objectName(), "Converter");
-    EXPECT_TRUE(twip.proportional());
     EXPECT_GE(form->centralWidget()->y(), form->menuBar()->geometry().bottom());
 }
 
 // Against the design's tables as copied into the tests, not the program's own control table.
 TEST_F(ConverterWindow, MatchesTheDesignsControlTableWindowAndMenu) {
-    const DrawnTwip twip(form->centralWidget()->size());
-    std::map<int, QString> byTabIndex; // the controls that take the focus
     for (const expected::Control& c : expected::controls) {
         SCOPED_TRACE(c.name);
         auto& control = form->control<QWidget>(c.name);
         EXPECT_TRUE(isKind(control, c.kind));
         EXPECT_EQ(control.parentWidget(), form->centralWidget());
         EXPECT_EQ(asShown(captionOf(control)), c.caption);
-        EXPECT_TRUE(twip.draws(control.geometry(), designPlace(c)));
-        if (c.kind != expected::Kind::Label)
-            byTabIndex[c.tabIndex] = c.name;
     }
     EXPECT_EQ(form->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(),
               qsizetype(std::size(expected::controls)))
@@ -186,15 +176,12 @@ TEST_F(ConverterWindow, MatchesTheDesignsControlTableWindowAndMenu) {
             break;
     }
     QStringList inTabOrder;
-    for (const auto& [index, name] : byTabIndex)
-        inTabOrder << name;
+    for (std::string_view name : expected::inTabIndexOrder())
+        inTabOrder << qt(name);
     EXPECT_EQ(chain, inTabOrder);
 
     EXPECT_EQ(form->objectName(), expected::window.name);
     EXPECT_EQ(form->windowTitle(), expected::window.caption);
-    EXPECT_TRUE(twip.proportional());
-    // Never smaller than the screen's DPI draws the design.
-    EXPECT_GE(twip.most, form->centralWidget()->logicalDpiX() / 1440);
 
     const QList<QAction*> menus = form->menuBar()->actions();
     ASSERT_EQ(menus.size(), 1);
@@ -249,30 +236,11 @@ TEST(ControlTable, IsTheDesignsTwipForTwip) {
         EXPECT_EQ(asShown(qt(fileMenu.items[i].caption)), expected::fileMenuItems[i].caption);
 }
 
-TEST_F(ConverterWindow, Option6IsCutOffByTheWindowEdge) {
-    const QRect option6 = form->control<QWidget>("Option6").geometry();
-    const DrawnTwip twip(form->centralWidget()->size());
-    EXPECT_GT(option6.right(), form->centralWidget()->rect().right());
-    // 90 twips, give or take the pixel that each of the three lengths is rounded to.
-    EXPECT_NEAR(option6.right() + 1 - form->centralWidget()->width(), 90 * twip.most, 1.5);
-}
-
-// Right to left, as under -reverse, each control's place mirrors across the client area: x
-// becomes the client's width less x and the width. The option circles then stand at the right of
-// their captions, and Option6 reaches past the left edge.
-TEST_F(ConverterWindow, EveryControlSitsAtItsDesignPlaceMirroredRightToLeft) {
+// Also run right to left, as under -reverse, where each place mirrors across the client area and
+// Option6 reaches past the left edge.
+TEST_F(ConverterWindow, EveryControlSitsAtItsDesignPlace) {
     const QWidget& client = *form->centralWidget();
-    const DrawnTwip twip(client.size());
-    const bool rightToLeft = QApplication::layoutDirection() == Qt::RightToLeft;
-    EXPECT_EQ(client.layoutDirection(), QApplication::layoutDirection());
-    for (const expected::Control& c : expected::controls) {
-        SCOPED_TRACE(c.name);
-        QRect place = form->control<QWidget>(c.name).geometry();
-        if (rightToLeft)
-            place.moveLeft(client.width() - place.x() - place.width());
-        EXPECT_TRUE(twip.draws(place, designPlace(c)))
-            << place.x() << "," << place.y() << " " << place.width() << "x" << place.height();
-    }
+    expectEveryControlAtItsDesignPlace(client, lookAsStarted(client));
 }
 
 // What a screen reader is told of each control, through the interface it queries.
@@ -310,18 +278,24 @@ TEST_F(ConverterWindow, EveryControlReachesAssistiveTechnologyWithItsNameAndRole
     EXPECT_EQ(menu->child(0)->text(QAccessible::Name), "File");
 }
 
+// The keys against the words written by hand, as a user reads them: an access key as Alt and its
+// letter, a shortcut as the desktop writes it, which a screen reader is told as well.
 TEST_F(ConverterWindow, FileMenuHasAccessKeysAndTheDesktopsShortcuts) {
+    auto accessKey = [](char letter) { return QKeySequence(QString("Alt+%1").arg(letter)); };
     auto& menu = fileMenu();
     EXPECT_EQ(form->menuBar()->actions(), QList<QAction*>{menu.menuAction()});
-    EXPECT_EQ(QKeySequence::mnemonic(menu.title()), QKeySequence(Qt::ALT | Qt::Key_F));
+    EXPECT_EQ(QKeySequence::mnemonic(menu.title()), accessKey(expected::fileMenu.accessKey));
     const QList<QAction*> items = menu.actions();
-    ASSERT_EQ(items.size(), 2);
-    EXPECT_EQ(items[0]->objectName(), "Print");
-    EXPECT_EQ(QKeySequence::mnemonic(items[0]->text()), QKeySequence(Qt::ALT | Qt::Key_P));
-    EXPECT_EQ(items[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
-    EXPECT_EQ(items[1]->objectName(), "Exit");
-    EXPECT_EQ(QKeySequence::mnemonic(items[1]->text()), QKeySequence(Qt::ALT | Qt::Key_X));
-    EXPECT_EQ(items[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    ASSERT_EQ(items.size(), qsizetype(std::size(expected::fileMenuItems)));
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const expected::MenuEntry& entry = expected::fileMenuItems[i];
+        SCOPED_TRACE(entry.name);
+        EXPECT_EQ(items[i]->objectName(), entry.name);
+        EXPECT_EQ(QKeySequence::mnemonic(items[i]->text()), accessKey(entry.accessKey));
+        EXPECT_EQ(items[i]->shortcut().toString(QKeySequence::PortableText), entry.shortcut);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(items[i])->text(QAccessible::Accelerator),
+                  entry.shortcut);
+    }
     // The buttons keep no key of their own: Enter and Escape stay with the boxes.
     for (QPushButton* button : form->centralWidget()->findChildren<QPushButton*>()) {
         EXPECT_TRUE(button->shortcut().isEmpty()) << button->objectName().toStdString();
@@ -392,10 +366,19 @@ TEST_F(ConverterWindow, FocusStartsOnText1AndTabFollowsTheTabIndexes) {
         form->control<QWidget>("Text1").setFocus();
         return path;
     };
-    EXPECT_EQ(tabPath(7), (QStringList{"Text2", "Command1", "Text3", "Command2", "Command3",
-                                       "Command4", "Option1"}));
-    form->Text2.setVisible(false);
-    EXPECT_EQ(tabPath(2), (QStringList{"Command1", "Text3"}));
+    // From Text1 on, then into the modes at the first in tab order, as none is selected yet.
+    auto stopsAfterText1 = [](bool ouncesShown) {
+        QStringList stops;
+        for (std::string_view name : expected::tabStops(ouncesShown))
+            stops << qt(name);
+        stops.removeFirst();
+        return stops;
+    };
+    const QStringList stops = stopsAfterText1(true);
+    EXPECT_EQ(tabPath(int(stops.size()) + 1),
+              stops + QStringList{QString("Option%1").arg(expected::modesInTabOrder[0])});
+    form->control<QWidget>(std::string(expected::ouncesBox)).setVisible(false);
+    EXPECT_EQ(tabPath(2), stopsAfterText1(false).mid(0, 2));
 }
 
 TEST_F(ConverterWindow, TypingAndEnterOrEscapeInABoxRunNoHandler) {

@@ -6,6 +6,7 @@
 
 #include "lifetime/startup.h"
 #include "support/content_fit.h"
+#include "support/design_places.h"
 #include "support/drawn_design.h"
 #include "support/expected_window.h"
 #include "support/window_fixture.h"
@@ -114,11 +115,10 @@ TEST_F(OnScreen, AppearsAfterTheGreetingsAtTheClientSizeOfTheDesign) {
 }
 
 TEST_F(OnScreen, EveryControlIsDrawnWhereTheDesignSays) {
-    const DrawnTwip twip(form->centralWidget()->size());
-    for (const expected::Control& c : expected::controls) {
-        SCOPED_TRACE(c.name);
-        EXPECT_TRUE(twip.draws(leftToRightPlace(form->control<QWidget>(c.name)), designPlace(c)));
-    }
+    const QWidget& client = *form->centralWidget();
+    // The client area as the X server shows it: from its corner to the window's.
+    expectEveryControlAtItsDesignPlace(client, lookAsStarted(client),
+                                       QRect(clientOrigin(), onScreen().bottomRight()));
 
     // The text boxes' fields fill their rectangles but for a thin frame, whose corners a style
     // may round.
@@ -138,30 +138,25 @@ TEST_F(OnScreen, EveryControlIsDrawnWhereTheDesignSays) {
     }
 }
 
-TEST_F(OnScreen, Option6IsCutOffByTheWindowsEdge) {
-    const QRect option6 = drawnAt(form->control<QWidget>("Option6"));
-    const QRect window = onScreen();
-    const DrawnTwip twip(form->centralWidget()->size());
-    EXPECT_GT(option6.right(), window.right());
-    // What is left of it in the window: from 2280 twips to the window's edge, give or take the
-    // pixels its ends are rounded to.
-    EXPECT_NEAR((option6 & window).width(),
-                (expected::window.clientWidth - 2280) * twip.most * scale(), 2 * scale());
-}
-
 TEST_F(OnScreen, TabFollowsTheTabIndexesWithAndWithoutTheOuncesBox) {
     testScreen().focus(windowId());
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get(), patienceMs));
     ASSERT_EQ(QApplication::focusWidget(), &form->control<QWidget>("Text1"));
 
-    QStringList path;
-    for (int i = 0; i < 4; ++i)
+    // From Text1 to the mode buttons, which Tab enters at the selected one.
+    const std::vector<std::string_view> stops = expected::tabStops(true);
+    QStringList path, expectedPath;
+    for (std::size_t i = 1; i < stops.size(); ++i) {
         path << tab();
-    EXPECT_EQ(path, (QStringList{"Text2", "Command1", "Text3", "Command2"}));
+        expectedPath << QString::fromUtf8(stops[i].data(), qsizetype(stops[i].size()));
+    }
+    EXPECT_EQ(path, expectedPath);
 
+    // Mode 1 hides the ounces box.
     QTest::mouseClick(&form->control<QWidget>("Option1"), Qt::LeftButton);
     form->control<QWidget>("Text1").setFocus();
-    EXPECT_EQ(tab(), "Command1") << "the hidden ounces box took the focus";
+    EXPECT_EQ(tab().toStdString(), expected::tabStops(false)[1])
+        << "the hidden ounces box took the focus";
 }
 
 // As the style lays each control out, its circle and every caption it is ever given are whole

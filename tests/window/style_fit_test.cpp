@@ -1,49 +1,110 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window in every Qt style Debian ships, with the desktop's font as it comes and with a
 // large one, at the scale that QT_SCALE_FACTOR sets: every control's content whole, as the style
-// itself lays the control out, and the design's proportions kept.
+// itself draws the control, and the design's proportions kept. Besides: a compact face, in points
+// and in pixels, whose captions fit with room to spare, so that the face alone sets the size; and
+// a style whose option circles and box frames leave a caption far less room than its control.
 
 #include "support/content_fit.h"
+#include "support/design_places.h"
 #include "support/drawn_design.h"
+#include "support/expected_window.h"
 #include "support/window_fixture.h"
 
 #include <QApplication>
+#include <QProxyStyle>
 #include <QStyle>
+#include <QStyleFactory>
 #include <algorithm>
 #include <ostream>
 #include <string>
 
 namespace {
 
-struct Look {
+struct Desktop {
     const char* style;
-    int desktopPoints; // the desktop's general font, DejaVu Sans; 0 for the font it comes with
+    int desktopSize = 0; // the desktop's general font; 0 for the font it comes with
+    bool inPixels = false;
+    const char* face = "DejaVu Sans";
+    enum Rooms { AsTheStyleHasThem, WideCircles, WideFrames } rooms = AsTheStyleHasThem;
 };
 
-void PrintTo(const Look& look, std::ostream* os) {
-    *os << look.style << " with the desktop's font at "
-        << (look.desktopPoints ? std::to_string(look.desktopPoints) + " points" : "its own size");
+void PrintTo(const Desktop& d, std::ostream* os) {
+    *os << d.style
+        << (d.rooms == Desktop::WideCircles  ? " with wide option circles"
+            : d.rooms == Desktop::WideFrames ? " with wide box frames"
+                                             : "")
+        << " with the desktop's font "
+        << (d.desktopSize ? std::string(d.face) + " at " + std::to_string(d.desktopSize) +
+                                (d.inPixels ? " pixels" : " points")
+                          : "as it comes");
 }
 
+// A compact face, short and narrow for its size, whose captions fit the design with room to
+// spare.
+constexpr const char* compact = "Liberation Serif";
+
 // clang-format off
-const Look looks[] = {
-    {"Fusion", 0},                      {"Fusion", 14},
-    {"Windows", 0},                     {"Windows", 14},
-    {"Adwaita", 0},                     {"Adwaita", 14},
-    {"Adwaita-Dark", 0},                {"Adwaita-Dark", 14},
-    {"Adwaita-HighContrast", 0},        {"Adwaita-HighContrast", 14},
-    {"Adwaita-HighContrastInverse", 0}, {"Adwaita-HighContrastInverse", 14},
+const Desktop desktops[] = {
+    {"Fusion"},                      {"Fusion", 14},
+    {"Windows"},                     {"Windows", 14},
+    {"Adwaita"},                     {"Adwaita", 14},
+    {"Adwaita-Dark"},                {"Adwaita-Dark", 14},
+    {"Adwaita-HighContrast"},        {"Adwaita-HighContrast", 14},
+    {"Adwaita-HighContrastInverse"}, {"Adwaita-HighContrastInverse", 14},
+    {"Fusion", 0, false, "", Desktop::WideCircles},
+    {"Fusion", 14, false, "DejaVu Sans", Desktop::WideCircles},
+    {"Fusion", 0, false, "", Desktop::WideFrames},
+    {"Fusion", 14, false, "DejaVu Sans", Desktop::WideFrames},
 };
 // clang-format on
+
+// A compact face given in points, and in pixels.
+const Desktop compactFaces[] = {{"Fusion", 18, false, compact}, {"Fusion", 24, true, compact}};
+
+// A style whose option circles are three times as wide as its own, or whose text boxes' frames
+// are: a caption has far less room than its control.
+class WideRooms : public QProxyStyle {
+  public:
+    WideRooms(const char* style, Desktop::Rooms rooms)
+        : QProxyStyle(QStyleFactory::create(style)), rooms_(rooms) {}
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        const int own = QProxyStyle::pixelMetric(metric, option, widget);
+        if (metric == PM_ExclusiveIndicatorWidth && rooms_ == Desktop::WideCircles)
+            return 3 * own;
+        return own;
+    }
+    QRect subElementRect(SubElement element, const QStyleOption* option,
+                         const QWidget* widget) const override {
+        const QRect own = QProxyStyle::subElementRect(element, option, widget);
+        if (element != SE_LineEditContents || rooms_ != Desktop::WideFrames)
+            return own;
+        const int frame = 2 * std::max(pixelMetric(PM_DefaultFrameWidth, option, widget), 2);
+        return own.adjusted(frame, frame, -frame, -frame);
+    }
+
+  private:
+    Desktop::Rooms rooms_;
+};
 
 // The style and the desktop's font in place before the window is made, as a platform theme puts
 // them; the font as it was afterwards.
 class DesktopLook {
   protected:
-    explicit DesktopLook(const Look& look) : before_(QApplication::font()) {
-        QApplication::setStyle(look.style);
-        if (look.desktopPoints)
-            QApplication::setFont(QFont("DejaVu Sans", look.desktopPoints));
+    explicit DesktopLook(const Desktop& d) : before_(QApplication::font()) {
+        if (d.rooms != Desktop::AsTheStyleHasThem)
+            QApplication::setStyle(new WideRooms(d.style, d.rooms));
+        else
+            QApplication::setStyle(d.style);
+        if (d.desktopSize) {
+            QFont font(d.face);
+            if (d.inPixels)
+                font.setPixelSize(d.desktopSize);
+            else
+                font.setPointSize(d.desktopSize);
+            QApplication::setFont(font);
+        }
     }
     ~DesktopLook() { QApplication::setFont(before_); }
 
@@ -51,7 +112,7 @@ class DesktopLook {
     QFont before_;
 };
 
-class StyleFit : public ::testing::WithParamInterface<Look>,
+class StyleFit : public ::testing::WithParamInterface<Desktop>,
                  private DesktopLook,
                  public WindowTest {
   protected:
@@ -59,22 +120,15 @@ class StyleFit : public ::testing::WithParamInterface<Look>,
 };
 
 TEST_P(StyleFit, EveryContentIsWholeInTheDesignsProportions) {
-    ASSERT_EQ(QApplication::style()->name().toLower(), QString(GetParam().style).toLower())
+    const QStyle* style = QApplication::style();
+    if (auto* proxy = qobject_cast<const QProxyStyle*>(style))
+        style = proxy->baseStyle();
+    ASSERT_EQ(style->name().toLower(), QString(GetParam().style).toLower())
         << "the style is not installed (adwaita-qt6, see scripts/setup.sh)";
-    QWidget& client = *form->centralWidget();
-    const DrawnTwip twip(client.size());
-    EXPECT_TRUE(twip.proportional()) << client.width() << "x" << client.height();
-    // Never smaller than the screen's DPI draws the design, nor than its 8-point face at the
-    // desktop's size.
-    const double desktopPoints = QApplication::font().pointSizeF();
-    EXPECT_GE(twip.most, client.logicalDpiX() / 1440 * std::max(1.0, desktopPoints / 8));
-
-    for (const expected::Control& c : expected::controls) {
-        SCOPED_TRACE(c.name);
-        QWidget& control = form->control<QWidget>(c.name);
-        EXPECT_TRUE(twip.draws(leftToRightPlace(control), designPlace(c)));
-        EXPECT_GE(control.font().pointSizeF(), desktopPoints);
-    }
+    const QWidget& client = *form->centralWidget();
+    expectEveryControlAtItsDesignPlace(client, lookAsStarted(client));
+    for (const expected::Control& c : expected::controls)
+        EXPECT_EQ(form->control<QWidget>(c.name).font(), QApplication::font()) << c.name;
     for (const auto& [name, captions] : everyCaption)
         for (const QString& caption : captions) {
             SCOPED_TRACE(std::string(name) + " \"" + caption.toStdString() + "\"");
@@ -83,13 +137,40 @@ TEST_P(StyleFit, EveryContentIsWholeInTheDesignsProportions) {
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, StyleFit, ::testing::ValuesIn(looks),
-                         [](const ::testing::TestParamInfo<Look>& info) {
-                             std::string name = info.param.style;
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             if (info.param.desktopPoints)
-                                 name += "_" + std::to_string(info.param.desktopPoints) + "pt";
-                             return name;
-                         });
+// Where the captions fit with room to spare, the desktop's face alone sets the size: the design's
+// 8-point face drawn at the desktop's, whether its size is given in points or in pixels. Its
+// content is whole as in every other look.
+using FaceSize = StyleFit;
+TEST_P(FaceSize, ACompactFaceIsDrawnAtTheDesktopsSize) {
+    const QWidget& client = *form->centralWidget();
+    const DrawnTwip twip(client.size());
+    const double points = GetParam().inPixels ? GetParam().desktopSize * 72.0 / client.logicalDpiY()
+                                              : GetParam().desktopSize;
+    const double pixelsPerTwip = client.logicalDpiX() / 1440.0 * points / 8;
+    // Give or take the half pixel the client's sides are rounded to.
+    EXPECT_LE(twip.least, pixelsPerTwip)
+        << "drawn larger than a " << points << "-point face: " << twip.least / pixelsPerTwip
+        << " times";
+    EXPECT_GE(twip.most, pixelsPerTwip) << "drawn smaller than a " << points << "-point face";
+}
+
+std::string nameOf(const ::testing::TestParamInfo<Desktop>& info) {
+    const Desktop& d = info.param;
+    std::string name = d.style;
+    std::replace(name.begin(), name.end(), '-', '_');
+    if (d.rooms == Desktop::WideCircles)
+        name += "_WideCircles";
+    if (d.rooms == Desktop::WideFrames)
+        name += "_WideFrames";
+    if (d.face == compact)
+        name += "_Compact";
+    if (d.desktopSize)
+        name += "_" + std::to_string(d.desktopSize) + (d.inPixels ? "px" : "pt");
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, StyleFit, ::testing::ValuesIn(desktops), nameOf);
+INSTANTIATE_TEST_SUITE_P(CompactFaces, StyleFit, ::testing::ValuesIn(compactFaces), nameOf);
+INSTANTIATE_TEST_SUITE_P(CompactFaces, FaceSize, ::testing::ValuesIn(compactFaces), nameOf);
 
 } // namespace
