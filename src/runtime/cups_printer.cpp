@@ -24,6 +24,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <utility>
 
@@ -82,6 +83,33 @@ QPageSize localePaper() {
 
 constexpr double fontPoints = 11;
 
+// The glyphs of a right-to-left run in the order they stand on the page, from the left. Qt's PDF
+// writer places each glyph on its own, in the order of the run: a Hebrew word's letters from the
+// right. A reader such as pdftotext then meets each letter left of the one before and takes it
+// for a word of its own; a line of nothing but such one-letter words a hair apart it reads as
+// letters spaced out, and splits it at the wider hairs. And there are hairs: the document gives
+// each glyph's width rounded to a thousandth of the face's size, for some letters a little less
+// than the advance Qt placed the next one by. Met from the left, letters a hair apart make one
+// word, which the reader puts back in reading order.
+QGlyphRun leftToRight(QGlyphRun run) {
+    if (!run.isRightToLeft())
+        return run;
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> places = run.positions();
+    QList<qsizetype> order(glyphs.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, {}, [&](qsizetype i) { return places[i].x(); });
+    QList<quint32> sortedGlyphs;
+    QList<QPointF> sortedPlaces;
+    for (const qsizetype i : order) {
+        sortedGlyphs.append(glyphs[i]);
+        sortedPlaces.append(places[i]);
+    }
+    run.setGlyphIndexes(sortedGlyphs);
+    run.setPositions(sortedPlaces);
+    return run;
+}
+
 // Draws the lines as plain text inside the printable area of the paper, wrapping a line wider
 // than the area (at a blank where there is one, anywhere in a run without blanks) and going on
 // to the next page when one is full. A PDF writer, not a QPrinter: a QPrinter asks CUPS for its
@@ -138,7 +166,8 @@ QByteArray renderPdf(const std::vector<std::string>& lines, const Paper& paper) 
                 writer.newPage();
                 y = 0;
             }
-            row.draw(&painter, QPointF(0, y - row.y()));
+            for (const QGlyphRun& run : row.glyphRuns())
+                painter.drawGlyphRun(QPointF(0, y - row.y()), leftToRight(run));
             y += row.height();
         }
     }

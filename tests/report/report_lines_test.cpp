@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "program/language.h"
 #include "report/report_lines.h"
+#include "window/wording.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +37,24 @@ const Case cases[] = {
 };
 // clang-format on
 
+// A translator may put the sentence's arguments in another order: the Japanese line names the unit
+// of temperature before its number ("華氏 50 度"). The cut of a two-piece line still follows the
+// result, wherever the sentence puts it.
+struct TranslatedCase {
+    const char* name;
+    const char* language;
+    int mode;
+    ReportFields fields;
+    ReportLine line;
+};
+
+// clang-format off
+const TranslatedCase translatedCases[] = {
+    {"japanese50F", "ja", 1, {{}, "50", "華氏", "", "", "10", "摂氏"}, {"華氏 50 度は摂氏 10 度に換算されます"}},
+    {"japanese100C", "ja", 2, {{}, "100", "摂氏", "0", "", "212", "華氏"}, {"摂氏 100 度は華氏 212", " 度に換算されます"}},
+};
+// clang-format on
+
 } // namespace
 
 TEST(ReportLines, StateTheConversionOfEachMode) {
@@ -50,4 +70,13 @@ TEST(ReportLines, WithNoModeSelectedHoldOnlyTheHeadingAndBlankLines) {
     ReportFields fields{{}, "1", "a", "2", "b", "3", "c"};
     EXPECT_EQ(reportLines(fields),
               (std::vector<ReportLine>{{"Conversion Report"}, {"Drovanek"}, {""}, {""}}));
+}
+
+TEST(ReportLines, FollowTheTranslatorsOrderOfTheArguments) {
+    for (const TranslatedCase& c : translatedCases) {
+        SCOPED_TRACE(c.name);
+        Translations translations({c.language});
+        translations.install();
+        EXPECT_EQ(modeLine(c.mode, inMode(c.mode, c.fields), translated), c.line);
+    }
 }
