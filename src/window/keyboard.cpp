@@ -26,7 +26,8 @@ QRadioButton& neighbour(QRadioButton& from, bool forward) {
 }
 
 // Only the selected mode is a tab stop, so Tab enters the group there; with none selected yet,
-// each is.
+// each is, so Tab enters at the first and Shift+Tab at the last. Qt makes whichever button takes
+// the focus the group's one tab stop, selected or not, so this is said again when it leaves.
 void keepOneTabStop(const QList<QRadioButton*>& options) {
     const bool anySelected = std::any_of(options.begin(), options.end(),
                                          [](auto* option) { return option->isChecked(); });
@@ -37,10 +38,15 @@ void keepOneTabStop(const QList<QRadioButton*>& options) {
 
 class KeyboardConventions final : public QObject {
   public:
-    using QObject::QObject;
+    KeyboardConventions(QWidget& window, QList<QRadioButton*> options)
+        : QObject(&window), options_(std::move(options)) {}
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusOut && qobject_cast<QRadioButton*>(watched)) {
+            keepOneTabStop(options_);
+            return false;
+        }
         if (event->type() == QEvent::KeyRelease) {
             const auto& key = static_cast<const QKeyEvent&>(*event);
             lastRelease_ = {key.key(), key.timestamp()};
@@ -84,14 +90,15 @@ class KeyboardConventions final : public QObject {
         return true;
     }
 
+    QList<QRadioButton*> options_;
     std::optional<std::pair<int, quint64>> lastRelease_; // the key and its moment
 };
 
 } // namespace
 
 void useKeyboardConventions(QWidget& window) {
-    auto* conventions = new KeyboardConventions(&window);
     const QList<QRadioButton*> options = window.findChildren<QRadioButton*>();
+    auto* conventions = new KeyboardConventions(window, options);
     for (QRadioButton* option : options) {
         option->installEventFilter(conventions);
         QObject::connect(option, &QAbstractButton::toggled, conventions,

@@ -65,6 +65,10 @@ TEST_P(Language, CaptionsAccessKeysDirectionAndTheReportsSide) {
     const QWidget& client = *form->centralWidget();
     expectEveryControlAtItsDesignPlace(client, lookAsStarted(client));
 
+    // Each mode button takes a user's click on it, however short its caption.
+    for (int mode = 1; mode <= expected::modeCount; ++mode)
+        selectMode(mode);
+
     // The report's heading stands where the language's lines start: on the right in a
     // right-to-left one.
     convert("10", 4);

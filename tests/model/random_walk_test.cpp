@@ -58,6 +58,7 @@ struct Action {
         Load,          // the start-up handler, only as the first action of a window
         SelectByMouse, // value: the mode
         SelectByKey,   // focus on the mode's button, then Space
+        PressOff,      // value: the mode; its button pressed, and the mouse let go off it
         Type,          // value: the box; text; append or replace; key by key or in one go
         Convert,       // byKey: Space, Enter or keypad Enter on the focused button, not a click
         Reset,
@@ -149,6 +150,9 @@ std::string describe(const Action& a) {
         break;
     case Action::SelectByKey:
         s << "focus Option" << a.value << ", press Space";
+        break;
+    case Action::PressOff:
+        s << "press Option" << a.value << ", let go off it";
         break;
     case Action::Type:
         s << (a.append ? "append " : "replace with ") << quoted(a.text) << " in Text" << a.value
@@ -461,14 +465,23 @@ class Rig {
             answer(expected.boxes, a);
             dispatch(*form_, Form_Load);
             break;
-        case Action::SelectByMouse:
+        case Action::SelectByMouse: {
             model_.select(a.value);
-            QTest::mouseClick(&button("Option" + std::to_string(a.value)), Qt::LeftButton);
+            QAbstractButton& option = button("Option" + std::to_string(a.value));
+            QTest::mouseClick(&option, Qt::LeftButton, {}, whereAUserClicks(option));
             break;
+        }
         case Action::SelectByKey:
             model_.select(a.value);
             pressSpaceOn(button("Option" + std::to_string(a.value)));
             break;
+        case Action::PressOff: {
+            // The button takes the focus but is not selected, nor is it where Tab enters.
+            QAbstractButton& option = button("Option" + std::to_string(a.value));
+            QTest::mousePress(&option, Qt::LeftButton, {}, whereAUserClicks(option));
+            QTest::mouseRelease(&option, Qt::LeftButton, {}, QPoint(-1, option.height() * 3));
+            break;
+        }
         case Action::Type:
             if (a.value == 2 && !model_.state().text2Visible)
                 return ""; // a hidden box takes no typing
@@ -834,8 +847,11 @@ Action nextAction(Generator& g, const ControlState& state, bool first) {
         a.text = g.text();
         a.append = g.oneIn(4);
         a.keyByKey = a.text.size() < 40 && g.oneIn(2);
-    } else if (roll < 530) {
+    } else if (roll < 520) {
         a.kind = g.oneIn(2) ? Action::SelectByMouse : Action::SelectByKey;
+        a.value = 1 + static_cast<int>(g.below(expected::modeCount));
+    } else if (roll < 530) {
+        a.kind = Action::PressOff;
         a.value = 1 + static_cast<int>(g.below(expected::modeCount));
     } else if (roll < 800) {
         a.kind = Action::Convert;

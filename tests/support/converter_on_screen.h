@@ -28,6 +28,13 @@ constexpr Rect designedAt96Dpi(std::string_view name) {
     throw "no such control in the design";
 }
 
+// Where a user clicks a mode button: on its circle, at its leading edge, in a square as tall as
+// the button. A short caption leaves the rest of a wide button empty, and a click there selects
+// nothing.
+constexpr Rect circleOf(Rect option) {
+    return {option.x, option.y, option.height, option.height};
+}
+
 // Where controls sit in the client area, in pixels at 96 DPI, below the menu bar. The window
 // draws them larger, all alike, as its desktop's font and style ask.
 namespace control {
@@ -35,11 +42,11 @@ inline constexpr int clientWidth = pixelsAt96Dpi(expected::window.clientWidth);
 inline constexpr int clientHeight = pixelsAt96Dpi(expected::window.clientHeight);
 inline constexpr Rect Text1 = designedAt96Dpi("Text1");
 inline constexpr Rect Text3 = designedAt96Dpi("Text3");
-inline constexpr Rect Command1 = designedAt96Dpi("Command1"); // Convert
-inline constexpr Rect Command3 = designedAt96Dpi("Command3"); // Exit Program
-inline constexpr Rect Command4 = designedAt96Dpi("Command4"); // Print
-inline constexpr Rect Option2 = designedAt96Dpi("Option2");   // Celsius to Fahrenheight
-inline constexpr Rect Option4 = designedAt96Dpi("Option4");   // Feet to Metres
+inline constexpr Rect Command1 = designedAt96Dpi("Command1");         // Convert
+inline constexpr Rect Command3 = designedAt96Dpi("Command3");         // Exit Program
+inline constexpr Rect Command4 = designedAt96Dpi("Command4");         // Print
+inline constexpr Rect Option2 = circleOf(designedAt96Dpi("Option2")); // Celsius to Fahrenheight
+inline constexpr Rect Option4 = circleOf(designedAt96Dpi("Option4")); // Feet to Metres
 } // namespace control
 
 // The program just built, or an installed one named by CONVERTER_UNDER_TEST.

@@ -9,6 +9,9 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <ostream>
 
@@ -17,6 +20,18 @@ void PrintTo(const ControlState& s, std::ostream* os) {
         << (s.text2Visible ? "" : " hidden") << ", Text3 \"" << s.text3 << "\", Label1 \""
         << s.label1 << "\", Label2 \"" << s.label2 << "\"" << (s.label2Visible ? "" : " hidden")
         << ", Label3 \"" << s.label3 << "\", mode " << s.mode << "}";
+}
+
+QPoint whereAUserClicks(const QAbstractButton& button) {
+    if (qobject_cast<const QRadioButton*>(&button)) {
+        QStyleOptionButton look;
+        look.initFrom(&button);
+        look.text = button.text();
+        return button.style()
+            ->subElementRect(QStyle::SE_RadioButtonIndicator, &look, &button)
+            .center();
+    }
+    return button.rect().center();
 }
 
 WindowTest::WindowTest(runtime::Printer* printer, runtime::NumberNotation notation)
@@ -30,7 +45,8 @@ void WindowTest::TearDown() {
 }
 
 void WindowTest::click(const char* control) {
-    QTest::mouseClick(&form->control<QAbstractButton>(control), Qt::LeftButton);
+    auto& button = form->control<QAbstractButton>(control);
+    QTest::mouseClick(&button, Qt::LeftButton, {}, whereAUserClicks(button));
 }
 
 void WindowTest::chooseMenuItem(const char* item) {
@@ -46,7 +62,10 @@ void WindowTest::chooseMenuItem(const char* item) {
 }
 
 void WindowTest::selectMode(int mode) {
-    click(("Option" + std::to_string(mode)).c_str());
+    const std::string name = "Option" + std::to_string(mode);
+    click(name.c_str());
+    ASSERT_TRUE(form->control<QAbstractButton>(name).isChecked())
+        << "a click on " << name << " did not select it";
 }
 
 void WindowTest::typeInto(const char* box, const QString& text) {

@@ -6,6 +6,7 @@
 #include "support/recording_services.h"
 #include "window/converter.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -23,6 +24,11 @@ struct ControlState {
 };
 void PrintTo(const ControlState& state, std::ostream* os);
 
+// Where a user clicks a button: a mode button on its circle, since its caption may fill only a
+// part of it (a short Chinese or Japanese one) and a click on the rest selects nothing; any other
+// button in its middle.
+QPoint whereAUserClicks(const QAbstractButton& button);
+
 // A real Converter window on the offscreen platform with real message boxes, answered through
 // `boxes`. The printer and the end of the process are recorded unless a test swaps them; numbers
 // are in the C locale's notation unless a test gives another.
@@ -35,7 +41,7 @@ class WindowTest : public ::testing::Test {
     // What a user does.
     void click(const char* control);
     void chooseMenuItem(const char* item);
-    void selectMode(int mode);
+    void selectMode(int mode); // clicks the mode's button; fails the test if it stays unselected
     void typeInto(const char* box, const QString& text); // replaces what the box held
     void convert(const QString& value, int mode);        // selects, types, clicks "Convert"
 

@@ -381,6 +381,35 @@ TEST_F(ConverterWindow, FocusStartsOnText1AndTabFollowsTheTabIndexes) {
     EXPECT_EQ(tabPath(2), stopsAfterText1(false).mid(0, 2));
 }
 
+// Tab from Print enters the modes at the selected one, as Shift+Tab from Text1 does; with none
+// selected, at the first in tab order and at the last, wherever the keyboard was in them before.
+// A button pressed and let go off it takes the keyboard, but Tab still enters at the selected one.
+TEST_F(ConverterWindow, TabEntersTheModesAtTheSelectedOneOrWithNoneAtTheEdgeItComesTo) {
+    activate();
+    const std::vector<std::string_view> stops = expected::tabStops(true);
+    auto enter = [&](bool forward) {
+        auto& from = form->control<QWidget>(std::string(forward ? stops.back() : stops.front()));
+        from.setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(&from, forward ? Qt::Key_Tab : Qt::Key_Backtab,
+                        forward ? Qt::NoModifier : Qt::ShiftModifier);
+        return QApplication::focusWidget()->objectName().toStdString();
+    };
+    const std::string first = "Option" + std::to_string(expected::modesInTabOrder.front());
+    const std::string last = "Option" + std::to_string(expected::modesInTabOrder.back());
+    EXPECT_EQ(enter(false), last);
+    EXPECT_EQ(enter(true), first);
+    EXPECT_EQ(enter(false), last);
+
+    selectMode(5);
+    auto& pressed = form->control<QAbstractButton>("Option2");
+    QTest::mousePress(&pressed, Qt::LeftButton, {}, whereAUserClicks(pressed));
+    QTest::mouseRelease(&pressed, Qt::LeftButton, {}, QPoint(-1, pressed.height() * 3));
+    EXPECT_EQ(QApplication::focusWidget(), &pressed);
+    EXPECT_EQ(state().mode, 5);
+    EXPECT_EQ(enter(true), "Option5");
+    EXPECT_EQ(enter(false), "Option5");
+}
+
 TEST_F(ConverterWindow, TypingAndEnterOrEscapeInABoxRunNoHandler) {
     typeInto("Text1", "abc");
     QTest::keyClick(&form->control<QWidget>("Text1"), Qt::Key_Return);

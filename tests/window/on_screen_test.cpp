@@ -153,7 +153,7 @@ TEST_F(OnScreen, TabFollowsTheTabIndexesWithAndWithoutTheOuncesBox) {
     EXPECT_EQ(path, expectedPath);
 
     // Mode 1 hides the ounces box.
-    QTest::mouseClick(&form->control<QWidget>("Option1"), Qt::LeftButton);
+    selectMode(1);
     form->control<QWidget>("Text1").setFocus();
     EXPECT_EQ(tab().toStdString(), expected::tabStops(false)[1])
         << "the hidden ounces box took the focus";
