@@ -9,6 +9,7 @@
 #include "support/design_places.h"
 #include "support/drawn_design.h"
 #include "support/expected_window.h"
+#include "support/installed_languages.h"
 #include "support/window_fixture.h"
 #include "support/xvfb_test_main.h"
 
@@ -16,7 +17,10 @@
 #include <QDir>
 #include <QImage>
 #include <QPixmap>
+#include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <cmath>
 #include <vector>
@@ -36,7 +40,8 @@ QRect toQRect(const Rect& r) {
     return {r.x, r.y, r.width, r.height};
 }
 
-class OnScreen : public WindowTest {
+// In the language the environment asks for, installed before the window is made.
+class OnScreen : private InstalledLanguages, public WindowTest {
   protected:
     // Starts as the program does: the greetings, then the window.
     void SetUp() override {
@@ -152,8 +157,16 @@ TEST_F(OnScreen, TabFollowsTheTabIndexesWithAndWithoutTheOuncesBox) {
     }
     EXPECT_EQ(path, expectedPath);
 
-    // Mode 1 hides the ounces box.
-    QTest::mouseClick(&form->control<QWidget>("Option1"), Qt::LeftButton);
+    // Mode 1 hides the ounces box. Clicked on its circle, as a short caption leaves the middle of
+    // the button blank, where a click selects nothing.
+    auto& option1 = form->control<QRadioButton>("Option1");
+    QStyleOptionButton circle;
+    circle.initFrom(&option1);
+    QTest::mouseClick(&option1, Qt::LeftButton, {},
+                      option1.style()
+                          ->subElementRect(QStyle::SE_RadioButtonIndicator, &circle, &option1)
+                          .center());
+    ASSERT_TRUE(option1.isChecked());
     form->control<QWidget>("Text1").setFocus();
     EXPECT_EQ(tab().toStdString(), expected::tabStops(false)[1])
         << "the hidden ounces box took the focus";
@@ -162,9 +175,9 @@ TEST_F(OnScreen, TabFollowsTheTabIndexesWithAndWithoutTheOuncesBox) {
 // As the style lays each control out, its circle and every caption it is ever given are whole
 // in the part of it that the window shows.
 TEST_F(OnScreen, EveryCaptionIsDrawnWhole) {
-    for (const auto& [name, captions] : everyCaption)
+    for (const auto& [name, captions] : everyCaptionShown(form->services()))
         for (const QString& caption : captions) {
-            SCOPED_TRACE(std::string(name) + " \"" + caption.toStdString() + "\"");
+            SCOPED_TRACE(name + " \"" + caption.toStdString() + "\"");
             EXPECT_EQ(cutContent(form->control<QWidget>(name), caption),
                       std::vector<std::string>{});
         }
