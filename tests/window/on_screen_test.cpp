@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window as it appears on a real X server with no window manager, at the scale that
-// QT_SCALE_FACTOR sets, in the style and with the desktop's font that the environment gives: its
-// size, where each control is drawn, the Tab order under the real keyboard, and a screenshot
-// kept as an artefact.
+// QT_SCALE_FACTOR sets, in the style, with the desktop's font and in the language that the
+// environment gives: its size, where each control is drawn, the Tab order under the real
+// keyboard, every caption whole, and a screenshot kept as an artefact.
 
 #include "lifetime/startup.h"
 #include "support/content_fit.h"
