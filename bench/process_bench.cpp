@@ -16,6 +16,7 @@
 #include <poll.h>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 #include <xcb/xcb.h>
 
 namespace {
@@ -25,8 +26,16 @@ using namespace std::chrono_literals;
 using xsession::WindowId;
 using xsession::XvfbSession;
 
-const std::string greetingTitle = "Converter";
 const std::string mainWindowTitle = " ";
+
+// A desktop in one language, as its locale names it: the program chooses its words from LANG
+// alone here, and titles its greetings in them.
+struct Language {
+    const char* lang;
+    std::string greetingTitle;
+};
+const Language english{"en_US.UTF-8", "Converter"};
+const Language german{"de_DE.UTF-8", "Umrechner"};
 
 // Hears of every top-level window the server maps, on a connection of its own: polling the
 // window tree would add its own period to every figure.
@@ -120,8 +129,12 @@ class MapWatch {
 // A program on the screen, killed with the object.
 class Program {
   public:
-    Program(const XvfbSession& screen, const char* path) {
-        process_.setProcessEnvironment(screen.environment());
+    Program(const XvfbSession& screen, const char* path, const Language& language) {
+        QProcessEnvironment environment = screen.environment();
+        for (const char* overriding : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            environment.remove(overriding);
+        environment.insert("LANG", language.lang);
+        process_.setProcessEnvironment(environment);
         process_.setStandardOutputFile(QProcess::nullDevice());
         process_.setStandardErrorFile(QProcess::nullDevice());
         testprocess::endWithTestProcess(process_);
@@ -168,11 +181,12 @@ class Program {
 };
 
 // Process start to the first greeting on screen, in milliseconds.
-double startUp(const XvfbSession& screen, MapWatch& maps, const char* program) {
+double startUp(const XvfbSession& screen, MapWatch& maps, const char* program,
+               const Language& language = english) {
     maps.drain();
     const auto start = Clock::now();
-    Program running(screen, program);
-    maps.waitForMap(greetingTitle, xsession::patience);
+    Program running(screen, program, language);
+    maps.waitForMap(language.greetingTitle, xsession::patience);
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
@@ -182,7 +196,7 @@ constexpr auto settle = 1000ms;
 // Answers both greetings of a converter just started and waits for its window to settle.
 void toIdleWindow(const XvfbSession& screen, MapWatch& maps) {
     for (int greeting = 0; greeting < 2; ++greeting) {
-        const WindowId box = maps.waitForMap(greetingTitle, xsession::patience);
+        const WindowId box = maps.waitForMap(english.greetingTitle, xsession::patience);
         screen.focus(box);
         screen.key("Return");
     }
@@ -193,14 +207,14 @@ void toIdleWindow(const XvfbSession& screen, MapWatch& maps) {
 // Peak memory of the converter once both greetings are answered and its window is up.
 double converterMemory(const XvfbSession& screen, MapWatch& maps) {
     maps.drain();
-    Program running(screen, CONVERTER_BINARY);
+    Program running(screen, CONVERTER_BINARY, english);
     toIdleWindow(screen, maps);
     return running.peakResidentMiB();
 }
 
 double floorMemory(const XvfbSession& screen, MapWatch& maps) {
     maps.drain();
-    Program running(screen, FLOOR_WINDOW_BINARY);
+    Program running(screen, FLOOR_WINDOW_BINARY, english);
     maps.waitForMap(mainWindowTitle, xsession::patience);
     std::this_thread::sleep_for(settle);
     return running.peakResidentMiB();
@@ -208,7 +222,8 @@ double floorMemory(const XvfbSession& screen, MapWatch& maps) {
 
 } // namespace
 
-// With a file name, also writes there the Qt files the idle converter has loaded.
+// With a file name, also writes there the Qt files the idle converter has loaded; with a second,
+// the rows of start-up in German against English.
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     try {
@@ -216,15 +231,29 @@ int main(int argc, char** argv) {
         MapWatch maps(screen.display());
         // Unmeasured first runs: the font and plugin caches fill, the files are read into memory.
         startUp(screen, maps, CONVERTER_BINARY);
+        startUp(screen, maps, CONVERTER_BINARY, german);
         startUp(screen, maps, FLOOR_GREETING_BINARY);
 
+        // In English against the floor; in German, with its translations and Qt's to load, against
+        // English, in the same rounds.
         bench::Row startRow{"Start-up to first greeting", "ms", 1};
         startRow.target = "≤ 1.10";
+        std::vector<double> inGerman;
         for (int run = 0; run < bench::shortEventRuns(); ++run) {
             startRow.converter.push_back(startUp(screen, maps, CONVERTER_BINARY));
+            inGerman.push_back(startUp(screen, maps, CONVERTER_BINARY, german));
             startRow.floor.push_back(startUp(screen, maps, FLOOR_GREETING_BINARY));
         }
         bench::printRow(startRow);
+        // For the table of languages, printed after this one.
+        if (argc > 2) {
+            QFile rows(argv[2]);
+            const bench::Comparison germanRow{"Start-up to first greeting", "ms", 1, inGerman,
+                                              startRow.converter};
+            if (!rows.open(QIODevice::WriteOnly) ||
+                rows.write(QByteArray::fromStdString(bench::comparisonRow(germanRow))) < 0)
+                throw std::runtime_error(std::string("cannot write ") + argv[2]);
+        }
 
         bench::Row memoryRow{"Peak memory, window idle", "MiB", 1};
         memoryRow.target = "≤ 1.10";
@@ -237,7 +266,7 @@ int main(int argc, char** argv) {
         // For the table of sizes: what the idle converter has loaded of Qt, plugins included.
         if (argc > 1) {
             maps.drain();
-            Program running(screen, CONVERTER_BINARY);
+            Program running(screen, CONVERTER_BINARY, english);
             toIdleWindow(screen, maps);
             QFile list(argv[1]);
             if (!list.open(QIODevice::WriteOnly) ||

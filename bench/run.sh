@@ -19,11 +19,20 @@ echo "medians, with the least and the most in brackets; the ratio is of the medi
 echo
 echo "| Figure | runs | converter | floor | ratio | target | met |"
 echo "|---|---|---|---|---|---|---|"
-"$bench/process_bench" "$work/loaded"
+"$bench/process_bench" "$work/loaded" "$work/languages"
 "$bench/convert_bench"
 # libcups would read the user's lpoptions too, where a default printer of their own may be set.
 mkdir -p "$work/home"
 HOME=$work/home CUPS_SERVERROOT=$work/home "$bench/print_bench"
+
+echo
+echo "The converter in German (LANG=de_DE.UTF-8) against English (LANG=en_US.UTF-8), in the same"
+echo "rounds as the rows above: medians, with the least and the most in brackets; within the noise"
+echo "where the 95 % interval of the ratio, from resampling both sides' runs, holds 1."
+echo
+echo "| Figure | runs | German | English | ratio | 95 % interval | within the noise |"
+echo "|---|---|---|---|---|---|---|"
+cat "$work/languages"
 
 echo
 echo "| File | size |"

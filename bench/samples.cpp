@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <stdexcept>
+#include <utility>
 
 namespace bench {
 
@@ -41,6 +43,51 @@ void printRow(const Row& row) {
                 converter.min, d, converter.max, d, floor.median, row.unit.c_str(), d, floor.min, d,
                 floor.max, ratio, row.target.c_str(), met ? "yes" : "**no**");
     std::fflush(stdout);
+}
+
+namespace {
+
+double medianOf(std::vector<double> samples) {
+    return summarise(std::move(samples)).median;
+}
+
+// The interval that holds 95 % of the ratios of the medians of `tried` and `usual` resampled with
+// replacement: how far the ratio of two medians of these runs moves by chance. Seeded, so that a
+// table is reproduced from its samples.
+std::pair<double, double> ratioInterval(const std::vector<double>& tried,
+                                        const std::vector<double>& usual) {
+    std::mt19937 random(1999);
+    const auto resampled = [&](const std::vector<double>& samples) {
+        std::uniform_int_distribution<std::size_t> pick(0, samples.size() - 1);
+        std::vector<double> drawn(samples.size());
+        for (double& sample : drawn)
+            sample = samples[pick(random)];
+        return medianOf(std::move(drawn));
+    };
+    constexpr int resamplings = 4000;
+    std::vector<double> ratios;
+    for (int i = 0; i < resamplings; ++i)
+        ratios.push_back(resampled(tried) / resampled(usual));
+    std::sort(ratios.begin(), ratios.end());
+    return {ratios[resamplings / 40], ratios[resamplings - 1 - resamplings / 40]};
+}
+
+} // namespace
+
+std::string comparisonRow(const Comparison& c) {
+    const Summary tried = summarise(c.tried);
+    const Summary usual = summarise(c.usual);
+    const auto [low, high] = ratioInterval(c.tried, c.usual);
+    const bool within = low <= 1 && 1 <= high;
+    const int d = c.decimals;
+    char row[512];
+    std::snprintf(
+        row, sizeof row,
+        "| %s | %zu | %.*f %s (%.*f–%.*f) | %.*f %s (%.*f–%.*f) | %.2f | %.2f–%.2f | %s |\n",
+        c.figure.c_str(), c.tried.size(), d, tried.median, c.unit.c_str(), d, tried.min, d,
+        tried.max, d, usual.median, c.unit.c_str(), d, usual.min, d, usual.max,
+        tried.median / usual.median, low, high, within ? "yes" : "**no**");
+    return row;
 }
 
 namespace {

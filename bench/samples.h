@@ -38,6 +38,18 @@ struct Row {
 // Prints the row as a Markdown table row.
 void printRow(const Row& row);
 
+// One figure of the converter in two settings, the one tried against the usual one (German
+// against English), judged by whether the ratio of their medians is within the noise: its 95 %
+// interval, from resampling both sides, holds 1.
+struct Comparison {
+    std::string figure = {};
+    std::string unit = {};
+    int decimals = 1;
+    std::vector<double> tried = {}, usual = {};
+};
+// The comparison as a Markdown table row.
+std::string comparisonRow(const Comparison& comparison);
+
 // The samples of both sides of an in-process figure, in microseconds per iteration.
 struct Pair {
     std::vector<double> converter = {}, floor = {};

@@ -9,6 +9,7 @@
 #include "window/control_table.h"
 #include "window/design_scale.h"
 #include "window/keyboard.h"
+#include "window/wording.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -105,6 +106,26 @@ void buildMenu(QMainWindow& window) {
     });
 }
 
+// Every unit the Convert command may caption a unit label with, as the user's language words it:
+// the value's unit in Label1, the second value's in Label2, the result's in Label3.
+std::map<std::string_view, QStringList> unitCaptions() {
+    std::map<std::string_view, QStringList> units;
+    const auto add = [&](std::string_view label, std::string_view unit) {
+        const QString caption = toQt(translated("Mode", unit));
+        if (!caption.isEmpty() && !units[label].contains(caption))
+            units[label].append(caption);
+    };
+    for (const Mode& mode : modeTable) {
+        add("Label1", mode.valueUnit);
+        if (mode.secondUnit)
+            add("Label2", *mode.secondUnit);
+        add("Label3", mode.resultUnit);
+        if (mode.largerUnit)
+            add("Label3", mode.largerUnit->name);
+    }
+    return units;
+}
+
 // Creates the client area with every control of the table placed, named and in tab order.
 void buildClientArea(QMainWindow& window) {
     // Before anything is measured: the window, its menu and its boxes draw the user's language
@@ -122,12 +143,15 @@ void buildClientArea(QMainWindow& window) {
     client->setObjectName("client");
     std::map<int, QWidget*> byTabIndex;
     std::vector<DesignPlace> places;
+    const std::map<std::string_view, QStringList> units = unitCaptions();
     for (const ControlSpec& spec : controlTable) {
         QWidget* control = makeControl(spec, client);
         control->setObjectName(toQt(spec.name));
         if (!spec.accessibleName.empty())
             control->setAccessibleName(shown(spec.accessibleName));
-        places.push_back({control, QRect(spec.left, spec.top, spec.width, spec.height)});
+        const auto later = units.find(spec.name);
+        places.push_back({control, QRect(spec.left, spec.top, spec.width, spec.height),
+                          later == units.end() ? QStringList() : later->second});
         byTabIndex[spec.tabIndex] = control;
     }
     const QSize clientTwips(converterWindow.clientWidth, converterWindow.clientHeight);

@@ -71,25 +71,30 @@ Room roomOf(const QWidget& control, QRect box) {
     return {box.marginsRemoved(margins), {}, label ? label->text() : QString()};
 }
 
-// Whether the control's caption, or a line of typed text, and its circle are whole in the part
-// of its box that the client area shows.
-bool contentFits(const QWidget& control, QRect box, const QRect& client) {
+// Whether the control's caption and those it may be given later, or a line of typed text, and
+// its circle are whole in the part of its box that the client area shows.
+bool contentFits(const DesignPlace& place, QRect box, const QRect& client) {
+    const QWidget& control = *place.control;
     const QRect shown = box & client;
     const Room room = roomOf(control, box);
     if (!room.indicator.isNull() && !shown.contains(room.indicator))
         return false;
     const QRect text = room.text & shown;
     const QFontMetricsF metrics(control.font());
-    return metrics.size(Qt::TextShowMnemonic, room.caption).width() <= text.width() &&
-           metrics.ascent() + metrics.descent() <= text.height();
+    if (metrics.ascent() + metrics.descent() > text.height())
+        return false;
+    const auto fitsWidth = [&](const QString& caption) {
+        return metrics.size(Qt::TextShowMnemonic, caption).width() <= text.width();
+    };
+    return fitsWidth(room.caption) &&
+           std::all_of(place.laterCaptions.begin(), place.laterCaptions.end(), fitsWidth);
 }
 
 bool everythingFits(const QWidget& client, QSize clientTwips, std::span<const DesignPlace> places,
                     double dpi) {
     const QRect area = pixelsOf(QRect(QPoint(), clientTwips), dpi);
     return std::all_of(places.begin(), places.end(), [&](const DesignPlace& place) {
-        return contentFits(*place.control, placed(place.twips, dpi, area, client.layoutDirection()),
-                           area);
+        return contentFits(place, placed(place.twips, dpi, area, client.layoutDirection()), area);
     });
 }
 

@@ -11,6 +11,7 @@
 #include "support/cups_window_fixture.h"
 #include "support/design_places.h"
 #include "support/expected_window.h"
+#include "support/installed_languages.h"
 #include "support/printed_pages.h"
 
 #include <QAbstractButton>
@@ -25,20 +26,16 @@ using namespace languages;
 namespace {
 
 // The row's languages, installed before the window is made, as the program does at start.
-struct UserLanguage {
-    explicit UserLanguage(const LanguageCase& c)
-        : translations(chosenLanguages([&](const char* name) { return variableOf(c, name); },
-                                       shippedLanguages(ownTranslations))) {
-        translations.install();
-    }
-    Translations translations;
-};
+std::vector<std::string> languagesOf(const LanguageCase& c) {
+    return chosenLanguages([&](const char* name) { return variableOf(c, name); },
+                           shippedLanguages(ownTranslations));
+}
 
 class Language : public ::testing::WithParamInterface<LanguageCase>,
-                 private UserLanguage,
+                 private InstalledLanguages,
                  public CupsWindowTest {
   protected:
-    Language() : UserLanguage(GetParam()) {}
+    Language() : InstalledLanguages(languagesOf(GetParam())) {}
 
     const Expected& expected = GetParam().expected;
 };

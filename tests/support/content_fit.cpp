@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/content_fit.h"
 
+#include "program/routes.h"
 #include "support/expected_window.h"
+#include "window/converter.h"
 
 #include <QAbstractButton>
 #include <QFontMetricsF>
@@ -11,27 +13,40 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
 namespace {
 
+QString captionOf(const QWidget& control) {
+    if (auto* edit = qobject_cast<const QLineEdit*>(&control))
+        return edit->text();
+    if (auto* label = qobject_cast<const QLabel*>(&control))
+        return label->text();
+    return qobject_cast<const QAbstractButton*>(&control)->text();
+}
+
+void addOnce(std::vector<QString>& captions, const QString& caption) {
+    if (!caption.isEmpty() && std::ranges::find(captions, caption) == captions.end())
+        captions.push_back(caption);
+}
+
 // The captions the Convert command gives the unit labels, written out by hand.
-const std::vector<std::pair<std::string_view, std::vector<QString>>> unitCaptions{
-    {"Label1", {"Fahrenheight", "Celsius", "Feet", "Kilometres", "Square Yards"}},
+const std::vector<std::pair<std::string_view, std::vector<QString>>> englishUnits{
+    {"Label1", {"Fahrenheight", "Celsius", "Lbs", "Feet", "Kilometres", "Square Yards"}},
     {"Label2", {"Ozs", "Metres"}},
     {"Label3", {"Celsius", "Fahrenheit", "grams", "Kilograms", "Metres", "Miles", "Square Metres"}},
 };
 
-// A control's caption in the design, then any the Convert command gives it. A text box holds a
-// line of typed text, of any width: only its height must fit.
-std::vector<std::pair<const char*, std::vector<QString>>> listEveryCaption() {
-    std::vector<std::pair<const char*, std::vector<QString>>> captions;
+Captions listEnglishCaptions() {
+    Captions captions;
     for (const expected::Control& c : expected::controls) {
         std::vector<QString> texts{c.caption};
-        for (const auto& [label, more] : unitCaptions)
+        for (const auto& [label, more] : englishUnits)
             if (label == c.name)
-                texts.insert(texts.end(), more.begin(), more.end());
+                for (const QString& unit : more)
+                    addOnce(texts, unit);
         captions.emplace_back(c.name, texts);
     }
     return captions;
@@ -39,7 +54,27 @@ std::vector<std::pair<const char*, std::vector<QString>>> listEveryCaption() {
 
 } // namespace
 
-const std::vector<std::pair<const char*, std::vector<QString>>> everyCaption = listEveryCaption();
+const Captions englishCaptions = listEnglishCaptions();
+
+Captions everyCaptionShown(const runtime::Services& services) {
+    Converter witness(services);
+    routeEvents(witness, converterRoutes);
+    Captions captions;
+    for (const expected::Control& c : expected::controls)
+        captions.emplace_back(c.name,
+                              std::vector<QString>{captionOf(witness.control<QWidget>(c.name))});
+    // 1000 of any unit reaches a larger unit where the mode has one (1000 pounds in kilograms).
+    for (int mode = 1; mode <= expected::modeCount; ++mode)
+        for (const char* value : {"0", "1000"}) {
+            witness.control<QAbstractButton>("Option" + std::to_string(mode)).click();
+            witness.control<QLineEdit>("Text1").setText(value);
+            witness.control<QAbstractButton>("Command1").click();
+            for (auto& [name, texts] : captions)
+                if (auto* label = witness.findChild<QLabel*>(QString::fromStdString(name)))
+                    addOnce(texts, label->text());
+        }
+    return captions;
+}
 
 namespace {
 
@@ -65,14 +100,6 @@ QRect inkOf(const QImage& image, QRgb background) {
             if (image.pixel(x, y) != background)
                 box |= QRect(x, y, 1, 1);
     return box;
-}
-
-QString captionOf(const QWidget& control) {
-    if (auto* edit = qobject_cast<const QLineEdit*>(&control))
-        return edit->text();
-    if (auto* label = qobject_cast<const QLabel*>(&control))
-        return label->text();
-    return qobject_cast<const QAbstractButton*>(&control)->text();
 }
 
 // The control as the style draws it, showing `text`, in device pixels.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "runtime/services.h"
+
 #include <QString>
 #include <string>
 #include <utility>
@@ -8,9 +10,18 @@
 
 class QWidget;
 
-// Every caption a control of the window is ever given: the design's, and the unit captions
-// written out by hand.
-extern const std::vector<std::pair<const char*, std::vector<QString>>> everyCaption;
+// Captions by control name.
+using Captions = std::vector<std::pair<std::string, std::vector<QString>>>;
+
+// Every caption the window gives its controls in English, written out by hand: the design's, then
+// the unit captions of the Convert command.
+extern const Captions englishCaptions;
+
+// Every caption the window gives its controls in the language installed now, read from a window
+// of its own made with `services` and worked as a user does: each control's caption as the window
+// is made, then the unit captions that Convert gives the labels in every mode, for a small result
+// and a large one. A text box's "caption" is its initial text.
+Captions everyCaptionShown(const runtime::Services& services);
 
 // What of a control's content the window does not show whole, were the control showing `caption`
 // (a text box: a line of typed text, whose height alone must fit): the control is drawn with and

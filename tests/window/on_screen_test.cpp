@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window as it appears on a real X server with no window manager, at the scale that
-// QT_SCALE_FACTOR sets, in the style and with the desktop's font that the environment gives: its
-// size, where each control is drawn, the Tab order under the real keyboard, and a screenshot
-// kept as an artefact.
+// QT_SCALE_FACTOR sets, in the style, with the desktop's font and in the language that the
+// environment gives: its size, where each control is drawn, the Tab order under the real
+// keyboard, every caption whole, and a screenshot kept as an artefact.
 
 #include "lifetime/startup.h"
 #include "support/content_fit.h"
 #include "support/design_places.h"
 #include "support/drawn_design.h"
 #include "support/expected_window.h"
+#include "support/installed_languages.h"
 #include "support/window_fixture.h"
 #include "support/xvfb_test_main.h"
 
@@ -36,7 +37,8 @@ QRect toQRect(const Rect& r) {
     return {r.x, r.y, r.width, r.height};
 }
 
-class OnScreen : public WindowTest {
+// In the language the environment asks for, installed before the window is made.
+class OnScreen : private InstalledLanguages, public WindowTest {
   protected:
     // Starts as the program does: the greetings, then the window.
     void SetUp() override {
@@ -162,9 +164,9 @@ TEST_F(OnScreen, TabFollowsTheTabIndexesWithAndWithoutTheOuncesBox) {
 // As the style lays each control out, its circle and every caption it is ever given are whole
 // in the part of it that the window shows.
 TEST_F(OnScreen, EveryCaptionIsDrawnWhole) {
-    for (const auto& [name, captions] : everyCaption)
+    for (const auto& [name, captions] : everyCaptionShown(form->services()))
         for (const QString& caption : captions) {
-            SCOPED_TRACE(std::string(name) + " \"" + caption.toStdString() + "\"");
+            SCOPED_TRACE(name + " \"" + caption.toStdString() + "\"");
             EXPECT_EQ(cutContent(form->control<QWidget>(name), caption),
                       std::vector<std::string>{});
         }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window in every Qt style Debian ships, with the desktop's font as it comes and with a
-// large one, at the scale that QT_SCALE_FACTOR sets: every control's content whole, as the style
-// itself draws the control, and the design's proportions kept. Besides: a compact face, in points
+// large one, at the scale that QT_SCALE_FACTOR sets and in the language that the locale asks for:
+// every control's content whole, every caption it is ever given included, as the style itself
+// draws the control, and the design's proportions kept. Besides: a compact face, in points
 // and in pixels, whose captions fit with room to spare, so that the face alone sets the size; and
 // a style whose option circles and box frames leave a caption far less room than its control.
 
@@ -9,12 +10,15 @@
 #include "support/design_places.h"
 #include "support/drawn_design.h"
 #include "support/expected_window.h"
+#include "support/installed_languages.h"
 #include "support/window_fixture.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTranslator>
 #include <algorithm>
 #include <ostream>
 #include <string>
@@ -112,7 +116,9 @@ class DesktopLook {
     QFont before_;
 };
 
+// The user's language, then the desktop's look, then the window.
 class StyleFit : public ::testing::WithParamInterface<Desktop>,
+                 private InstalledLanguages,
                  private DesktopLook,
                  public WindowTest {
   protected:
@@ -129,12 +135,46 @@ TEST_P(StyleFit, EveryContentIsWholeInTheDesignsProportions) {
     expectEveryControlAtItsDesignPlace(client, lookAsStarted(client));
     for (const expected::Control& c : expected::controls)
         EXPECT_EQ(form->control<QWidget>(c.name).font(), QApplication::font()) << c.name;
-    for (const auto& [name, captions] : everyCaption)
+    for (const auto& [name, captions] : everyCaptionShown(form->services()))
         for (const QString& caption : captions) {
-            SCOPED_TRACE(std::string(name) + " \"" + caption.toStdString() + "\"");
+            SCOPED_TRACE(name + " \"" + caption.toStdString() + "\"");
             EXPECT_EQ(cutContent(form->control<QWidget>(name), caption),
                       std::vector<std::string>{});
         }
+}
+
+// The captions the fit is judged on are read from a window worked as a user does: in English they
+// are every caption written out by hand, so the reading misses none.
+using CaptionsShown = WindowTest;
+TEST_F(CaptionsShown, InEnglishAreEveryCaptionWrittenByHand) {
+    Captions shown = everyCaptionShown(form->services());
+    Captions expected = englishCaptions;
+    for (Captions* captions : {&shown, &expected})
+        for (auto& [name, texts] : *captions)
+            std::ranges::sort(texts);
+    EXPECT_EQ(shown, expected);
+}
+
+// A language whose unit of square yards needs more of its label than any caption the window is
+// made with needs of its control, as a language of long words may have it.
+const QString longUnit = QStringLiteral("Imperial square yards");
+class LongUnitLanguage : public QTranslator {
+  public:
+    LongUnitLanguage() { QCoreApplication::installTranslator(this); }
+    QString translate(const char* context, const char* source, const char* /*disambiguation*/,
+                      int /*n*/) const override {
+        return QByteArray(context) == "Mode" && QByteArray(source) == "Square Yards" ? longUnit
+                                                                                     : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// The window grows for the captions Convert gives the unit labels later as well as for its own.
+class LaterCaptions : private LongUnitLanguage, public WindowTest {};
+TEST_F(LaterCaptions, AUnitGivenLaterIsWhole) {
+    convert("1", 6);
+    ASSERT_EQ(form->Label1.caption(), longUnit.toStdString());
+    EXPECT_EQ(cutContent(form->control<QWidget>("Label1"), longUnit), std::vector<std::string>{});
 }
 
 // Where the captions fit with room to spare, the desktop's face alone sets the size: the design's
