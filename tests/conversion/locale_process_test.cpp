@@ -6,6 +6,7 @@
 #include "support/private_cups.h"
 
 #include <QProcess>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <optional>
@@ -82,10 +83,21 @@ class LocaleProcessTest : public ::testing::Test {
 
     void click(const Rect& control) { clickControl(screen, mainWindow, control); }
 
+    // Enters the text in Text1, and waits until the box holds it. Text the keyboard map has no
+    // key for is pasted whole, as an input method commits it: xdotool would type each such
+    // character by remapping a key for it, a map a busy program may not have read by then.
     void typeInText1(const QString& text) {
         click(Text1);
         screen.key("ctrl+a BackSpace");
-        screen.type(text);
+        std::optional<ClipboardOwner> offered;
+        if (std::ranges::all_of(text, [](QChar c) { return c.unicode() < 0x80; })) {
+            screen.type(text);
+        } else {
+            offered.emplace(screen, text);
+            screen.key("ctrl+v");
+        }
+        screen.key("ctrl+a ctrl+c");
+        ASSERT_EQ(screen.waitForClipboard(text), text.toStdString()) << "Text1 did not take it";
     }
 
     // The result as a user copies it out of Text3.
@@ -127,9 +139,10 @@ const LocaleRun runs[] = {
     {"NoLocaleSet", {{}, {}}, "1.5", "0.4572", "1.5 Feet Is Converted Into0.4572 Metres", "1,5"},
     // Numbers follow LC_NUMERIC where it differs from LANG.
     {"SwedishNumbersInEnglish", {"en_US.UTF-8", "sv_SE.UTF-8"}, "1,5", "0,4572", "1,5 Feet Is Converted Into0,4572 Metres", "1,5,0"},
-    // Typed on an Arabic keyboard's number row, shown in the same digits; two scripts refused.
+    // Arabic-Indic digits, as an Arabic keyboard's number row gives them, shown in the same
+    // digits; two scripts refused.
     {"Egyptian", {"ar_EG.UTF-8", {}}, "١٫٥", "٠٫٤٥٧٢", "١٫٥ Feet Is Converted Into٠٫٤٥٧٢ Metres", "1٫٥"},
-    // Typed by a Japanese input method in full width; the full-width comma groups.
+    // Full width, as a Japanese input method gives it; the full-width comma groups.
     {"FullWidth", {"C", {}}, "１．５", "0.4572", "１．５ Feet Is Converted Into0.4572 Metres", "１，５"},
 };
 // clang-format on

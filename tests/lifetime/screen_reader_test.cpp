@@ -341,6 +341,10 @@ class KeysOnScreen : public ScreenReaderTest {
     Node startWithKeyboard() {
         const Node window = startToMainWindow();
         screen.focus(screen.waitForWindow(xsession::mainWindowTitle).id);
+        // The X server hands the focus over at once, the program takes it up in its own time: keys
+        // sent before it has (a busy machine) can meet a window that is not yet the active one.
+        EXPECT_TRUE(reader().waitFor(patience, [&] { return window.is("active"); }))
+            << "the window did not become the active one";
         return window;
     }
 
@@ -490,7 +494,8 @@ TEST_F(KeysOnScreen, TheHighlightedItemOfTheFileMenuIsToldFocused) {
     const Node print = control(file, "menu item", "Print");
     const Node exit = control(file, "menu item", "Exit Program");
     reader().forget();
-    screen.key("alt+f");
+    // F10, one key: a chord's keys may reach a busy program apart, and the test means the menu.
+    screen.key("F10");
     EXPECT_TRUE(reader().waitFor(patience, [&] {
         return wasHeard("object:state-changed:focused", "menu item", "Print", 1);
     })) << "opening the menu did not tell Print focused";

@@ -17,10 +17,8 @@
 
 namespace cupstest {
 
+using testprocess::patience;
 using testprocess::Timeout;
-
-// How long a print server may take to answer on a loaded machine before a test gives up.
-inline constexpr Timeout patience{10000};
 
 // A CUPS server of the test's own, in a temporary folder and listening only on its own Unix
 // socket, with one queue "Office" that is its default destination. Every job's document is kept

@@ -18,6 +18,10 @@ using Timeout = std::chrono::milliseconds;
 // A tool answers at once; this only stops a stuck one.
 inline constexpr Timeout toolTimeout{5000};
 
+// How long anything a user waits for (a window, a print server's answer) may take on a loaded
+// machine before a test gives up.
+inline constexpr Timeout patience{10000};
+
 // Polls `condition` until it holds or `timeout` passes; tells whether it held.
 template <typename Condition> bool pollUntil(Timeout timeout, Condition condition) {
     using Clock = std::chrono::steady_clock;

@@ -20,10 +20,8 @@ struct xcb_connection_t;
 namespace xsession {
 
 using WindowId = std::uint32_t;
+using testprocess::patience;
 using testprocess::Timeout;
-
-// How long anything a user waits for may take on a loaded machine before the test gives up.
-inline constexpr Timeout patience{10000};
 
 struct Rect {
     int x = 0, y = 0, width = 0, height = 0;
