@@ -41,6 +41,15 @@ class KeyboardOnly : public ::testing::Test {
         return screen.waitForClipboard(expected);
     }
 
+    // Starts the program, answers its greetings and types 1 where the focus starts, in Text1.
+    void startTypingInText1() {
+        program.emplace(screen, converterUnderTest());
+        window = answerGreetings(screen);
+        screen.focus(window.id);
+        screen.type("1");
+        ASSERT_EQ(copyFocusedBox("1"), "1") << "typing did not reach Text1";
+    }
+
     void TearDown() override {
         if (HasFailure() && program)
             std::cerr << program->describe() << "The screen held:\n"
@@ -52,16 +61,12 @@ class KeyboardOnly : public ::testing::Test {
     cupstest::PrivateCups cups;
     XvfbSession screen;
     std::optional<ProgramProcess> program;
+    TopLevel window; // the main window
 };
 
 TEST_F(KeyboardOnly, ConvertsPrintsOpensTheMenuAndQuitsWithoutAMouse) {
-    program.emplace(screen, converterUnderTest());
-    const TopLevel window = answerGreetings(screen);
-    screen.focus(window.id);
-
     // The focus starts in Text1, whatever is typed first lands there.
-    screen.type("1");
-    ASSERT_EQ(copyFocusedBox("1"), "1") << "typing did not reach Text1";
+    ASSERT_NO_FATAL_FAILURE(startTypingInText1());
 
     // Tab goes through the stops after Text1 and into the mode buttons at the selected one, "Lbs
     // and Ozs to grams"; Up selects the one before it in tab order, "Feet to Metres". Tab leaves
@@ -121,11 +126,7 @@ TEST_F(KeyboardOnly, ConvertsPrintsOpensTheMenuAndQuitsWithoutAMouse) {
 
 // A key held down repeats, a press at each repeat; Enter held on a focused button presses it once.
 TEST_F(KeyboardOnly, EnterHeldOnPrintPrintsOnce) {
-    program.emplace(screen, converterUnderTest());
-    const TopLevel window = answerGreetings(screen);
-    screen.focus(window.id);
-    screen.type("1");
-    ASSERT_EQ(copyFocusedBox("1"), "1") << "typing did not reach Text1";
+    ASSERT_NO_FATAL_FAILURE(startTypingInText1());
     // Text2, Convert, Text3, Reset, Exit Program, Print.
     screen.key("Tab Tab Tab Tab Tab Tab");
 
