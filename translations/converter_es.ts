@@ -32,6 +32,11 @@
         <translation>disponer la ventana de derecha a izquierda</translation>
     </message>
     <message>
+        <source>NAME</source>
+        <extracomment>The placeholder for a value in the --help lines of Qt&apos;s options (&quot;-platform NAME&quot;): in capitals, as your language&apos;s command-line help writes a placeholder.</extracomment>
+        <translation>NOMBRE</translation>
+    </message>
+    <message>
         <source>Usage: converter [OPTION]...
 Opens a window that converts temperatures, weights, lengths and areas, and prints
 a short report of a conversion on the default printer.
@@ -61,7 +66,7 @@ imprime un breve informe de una conversión en la impresora predeterminada.
     <message>
         <source>Enter Digits</source>
         <extracomment>Said when a box holds no number.</extracomment>
-        <translation>Introduzca dígitos</translation>
+        <translation>Escriba dígitos</translation>
     </message>
     <message>
         <source>ERROR</source>
@@ -173,6 +178,84 @@ imprime un breve informe de una conversión en la impresora predeterminada.
     </message>
 </context>
 <context>
+    <name>Counted unit</name>
+    <message>
+        <source>Fahrenheight</source>
+        <extracomment>Degrees Fahrenheit (the English original misspells it), as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>one {grado Fahrenheit} other {grados Fahrenheit}</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <extracomment>Degrees Fahrenheit, as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>one {grado Fahrenheit} other {grados Fahrenheit}</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <extracomment>Degrees Celsius, as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>one {grado Celsius} other {grados Celsius}</translation>
+    </message>
+    <message>
+        <source>Lbs</source>
+        <extracomment>Pounds (weight), abbreviated, as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>lb</translation>
+    </message>
+    <message>
+        <source>Ozs</source>
+        <extracomment>Ounces (weight), abbreviated (the same unit as &quot;Oz&quot;), as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>oz</translation>
+    </message>
+    <message>
+        <source>Oz</source>
+        <extracomment>Ounces (weight), abbreviated (the same unit as &quot;Ozs&quot;), as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>oz</translation>
+    </message>
+    <message>
+        <source>grams</source>
+        <extracomment>Grams (the same unit as &quot;Grams&quot;), as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>one {gramo} other {gramos}</translation>
+    </message>
+    <message>
+        <source>Grams</source>
+        <extracomment>Grams (the same unit as &quot;grams&quot;), as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>one {gramo} other {gramos}</translation>
+    </message>
+    <message>
+        <source>Kilograms</source>
+        <extracomment>Kilograms, as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>one {kilogramo} other {kilogramos}</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <extracomment>Feet, as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>one {pie} other {pies}</translation>
+    </message>
+    <message>
+        <source>Metres</source>
+        <extracomment>Metres, as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>one {metro} other {metros}</translation>
+    </message>
+    <message>
+        <source>Kilometres</source>
+        <extracomment>Kilometres, as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>one {kilómetro} other {kilómetros}</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <extracomment>Miles, as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>one {milla} other {millas}</translation>
+    </message>
+    <message>
+        <source>Square Yards</source>
+        <extracomment>Square yards, as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>one {yarda cuadrada} other {yardas cuadradas}</translation>
+    </message>
+    <message>
+        <source>Square Metres</source>
+        <extracomment>Square metres, as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>one {metro cuadrado} other {metros cuadrados}</translation>
+    </message>
+</context>
+<context>
     <name>Fault</name>
     <message>
         <source>Converter met an error it cannot recover from and will close.
@@ -189,17 +272,17 @@ imprime un breve informe de una conversión en la impresora predeterminada.
     <message>
         <source>%1 %2 Is Converted into%3 %4</source>
         <extracomment>The report&apos;s line for a conversion: %1 the value, %2 its unit, %3 the result, %4 its unit. The English original joins the verb to the result (&quot;into100&quot;); write the sentence as your language needs it.</extracomment>
-        <translation>%1 %2 equivalen a %3 %4</translation>
+        <translation>La conversión de %1 %2 da %3 %4</translation>
     </message>
     <message>
         <source>%1 %2%3 %4 Is Converted into%5 %6</source>
         <extracomment>The report&apos;s line for pounds and ounces: %1 the pounds, %2 their unit, %3 the ounces, %4 their unit, %5 the result, %6 its unit. The English original joins the pounds&apos; unit to the ounces (&quot;Lbs3&quot;) and the verb to the result (&quot;into980&quot;); write the sentence as your language needs it.</extracomment>
-        <translation>%1 %2 y %3 %4 equivalen a %5 %6</translation>
+        <translation>La conversión de %1 %2 y %3 %4 da %5 %6</translation>
     </message>
     <message>
         <source>%1 %2 Is Converted Into%3 %4</source>
         <extracomment>The report&apos;s line for a conversion: %1 the value, %2 its unit, %3 the result, %4 its unit. The English original capitalises &quot;Into&quot; and joins it to the result (&quot;Into3.048&quot;); write the sentence as your language needs it.</extracomment>
-        <translation>%1 %2 equivalen a %3 %4</translation>
+        <translation>La conversión de %1 %2 da %3 %4</translation>
     </message>
     <message>
         <source>Fahrenheight</source>
@@ -270,74 +353,73 @@ imprime un breve informe de una conversión en la impresora predeterminada.
 <context>
     <name>Printer</name>
     <message>
-        <source>Conversion Report</source>
-        <extracomment>The printed document&apos;s title, as a print queue lists it: the report&apos;s heading.</extracomment>
-        <translation>Informe de conversión</translation>
+        <source>The report could not be printed: the page could not be prepared for printing.</source>
+        <extracomment>The box shown when printing fails: one whole sentence (or two), written as your language writes it.</extracomment>
+        <translation>No se ha podido imprimir el informe: no se ha podido preparar la página para imprimirla.</translation>
     </message>
     <message>
-        <source>the page could not be prepared for printing</source>
-        <translation>no se ha podido preparar la página para imprimirla</translation>
+        <source>The report could not be printed: the CUPS library has no %1.</source>
+        <extracomment>%1 is a function&apos;s name, as it stands.</extracomment>
+        <translation>No se ha podido imprimir el informe: a la biblioteca de CUPS le falta %1.</translation>
     </message>
     <message>
-        <source>the CUPS library has no %1</source>
-        <translation>a la biblioteca de CUPS le falta %1</translation>
+        <source>The report could not be printed: the CUPS library cannot be loaded (%1).</source>
+        <extracomment>%1 is the system loader&apos;s words, in English.</extracomment>
+        <translation>No se ha podido imprimir el informe: no se puede cargar la biblioteca de CUPS (%1).</translation>
     </message>
     <message>
-        <source>the CUPS library cannot be loaded (%1)</source>
-        <translation>no se puede cargar la biblioteca de CUPS (%1)</translation>
+        <source>The report could not be printed: no print service is running. Start the print service (CUPS), then print again.</source>
+        <translation>No se ha podido imprimir el informe: no hay ningún servicio de impresión en ejecución. Inicie el servicio de impresión (CUPS) y vuelva a imprimir.</translation>
     </message>
     <message>
-        <source>no print service is running. Start the print service (CUPS), then print again</source>
-        <translation>no hay ningún servicio de impresión en marcha. Inicie el servicio de impresión (CUPS) y vuelva a imprimir</translation>
+        <source>The report could not be printed: the print service did not answer in time. Wait a moment, or restart the print service, then print again.</source>
+        <translation>No se ha podido imprimir el informe: el servicio de impresión no ha respondido a tiempo. Espere un momento o reinicie el servicio de impresión y vuelva a imprimir.</translation>
     </message>
     <message>
-        <source>the print service did not answer in time. Wait a moment, or restart the print service, then print again</source>
-        <translation>el servicio de impresión no ha respondido a tiempo. Espere un momento o reinicie el servicio de impresión y vuelva a imprimir</translation>
+        <source>The report could not be printed: the print service reported a problem: %1.</source>
+        <extracomment>%1 is the print service&apos;s own words, without a final full stop.</extracomment>
+        <translation>No se ha podido imprimir el informe: el servicio de impresión ha notificado un problema: %1.</translation>
     </message>
     <message>
-        <source>the print service reported a problem: %1</source>
-        <extracomment>%1 is the print service&apos;s own words.</extracomment>
-        <translation>el servicio de impresión ha informado de un problema: %1</translation>
+        <source>The report could not be printed: the print service reported a problem: no answer.</source>
+        <translation>No se ha podido imprimir el informe: el servicio de impresión ha notificado un problema: sin respuesta.</translation>
     </message>
     <message>
-        <source>no answer</source>
-        <translation>sin respuesta</translation>
+        <source>The report could not be printed: no printer is set up. Add a printer in the system&apos;s printer settings, then print again.</source>
+        <translation>No se ha podido imprimir el informe: no hay ninguna impresora configurada. Agregue una impresora en la configuración de impresoras del sistema y vuelva a imprimir.</translation>
     </message>
     <message>
-        <source>no printer is set up. Add a printer in the system&apos;s printer settings, then print again</source>
-        <translation>no hay ninguna impresora configurada. Añada una impresora en la configuración de impresoras del sistema y vuelva a imprimir</translation>
-    </message>
-    <message>
-        <source>the default printer %1 is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again</source>
+        <source>The report could not be printed: the default printer %1 is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again.</source>
         <extracomment>%1 is the printer&apos;s name.</extracomment>
-        <translation>la impresora predeterminada %1 ya no está configurada. Elija otra impresora predeterminada en la configuración de impresoras del sistema y vuelva a imprimir</translation>
+        <translation>No se ha podido imprimir el informe: la impresora predeterminada %1 ya no está configurada. Elija otra impresora predeterminada en la configuración de impresoras del sistema y vuelva a imprimir.</translation>
     </message>
     <message>
-        <source>the default printer you chose is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again</source>
-        <translation>la impresora predeterminada que eligió ya no está configurada. Elija otra impresora predeterminada en la configuración de impresoras del sistema y vuelva a imprimir</translation>
+        <source>The report could not be printed: the default printer you chose is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again.</source>
+        <translation>No se ha podido imprimir el informe: la impresora predeterminada que eligió ya no está configurada. Elija otra impresora predeterminada en la configuración de impresoras del sistema y vuelva a imprimir.</translation>
     </message>
     <message>
-        <source>no printer is chosen as the default. Choose one in the system&apos;s printer settings, then print again</source>
-        <translation>no se ha elegido ninguna impresora predeterminada. Elija una en la configuración de impresoras del sistema y vuelva a imprimir</translation>
+        <source>The report could not be printed: no printer is chosen as the default. Choose one in the system&apos;s printer settings, then print again.</source>
+        <translation>No se ha podido imprimir el informe: no se ha elegido ninguna impresora predeterminada. Elija una en la configuración de impresoras del sistema y vuelva a imprimir.</translation>
     </message>
     <message>
-        <source>the printer %1 is not accepting jobs. Let it accept jobs in the system&apos;s printer settings, then print again</source>
+        <source>The report could not be printed: the printer %1 is not accepting jobs. Let it accept jobs in the system&apos;s printer settings, then print again.</source>
         <extracomment>%1 is the printer&apos;s name.</extracomment>
-        <translation>la impresora %1 no acepta trabajos. Permita que acepte trabajos en la configuración de impresoras del sistema y vuelva a imprimir</translation>
+        <translation>No se ha podido imprimir el informe: la impresora %1 no acepta trabajos. Permita que acepte trabajos en la configuración de impresoras del sistema y vuelva a imprimir.</translation>
     </message>
     <message>
-        <source>the printer %1 is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again</source>
+        <source>The report could not be printed: the printer %1 is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again.</source>
         <extracomment>%1 is the printer&apos;s name.</extracomment>
-        <translation>la impresora %1 ya no está configurada. Elija otra impresora predeterminada en la configuración de impresoras del sistema y vuelva a imprimir</translation>
+        <translation>No se ha podido imprimir el informe: la impresora %1 ya no está configurada. Elija otra impresora predeterminada en la configuración de impresoras del sistema y vuelva a imprimir.</translation>
     </message>
     <message>
-        <source>the printer %1 did not take the report: %2</source>
-        <extracomment>%1 is the printer&apos;s name, %2 the print service&apos;s own words.</extracomment>
-        <translation>la impresora %1 no ha aceptado el informe: %2</translation>
+        <source>The report could not be printed: the printer %1 did not take the report: %2.</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the print service&apos;s own words, without a final full stop.</extracomment>
+        <translation>No se ha podido imprimir el informe: la impresora %1 no ha aceptado el informe: %2.</translation>
     </message>
     <message>
-        <source>no reason given</source>
-        <translation>no se ha indicado ningún motivo</translation>
+        <source>The report could not be printed: the printer %1 did not take the report: no reason given.</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>No se ha podido imprimir el informe: la impresora %1 no ha aceptado el informe: no se ha indicado ningún motivo.</translation>
     </message>
 </context>
 <context>
@@ -351,12 +433,8 @@ imprime un breve informe de una conversión en la impresora predeterminada.
 <context>
     <name>Report</name>
     <message>
-        <source>The report could not be printed: %1.</source>
-        <extracomment>%1 says why, and what to do about it, in a sentence of its own without its final full stop.</extracomment>
-        <translation>No se ha podido imprimir el informe: %1.</translation>
-    </message>
-    <message>
         <source>Conversion Report</source>
+        <extracomment>The report&apos;s heading, and the printed document&apos;s title as a print queue lists it.</extracomment>
         <translation>Informe de conversión</translation>
     </message>
     <message>
@@ -385,7 +463,7 @@ imprime un breve informe de una conversión en la impresora predeterminada.
     <message>
         <source>Do you love it?</source>
         <extracomment>The title of the question about Tamzik, as cheeky.</extracomment>
-        <translation>¿Te pone?</translation>
+        <translation>¿Te gusta, eh?</translation>
     </message>
     <message>
         <source>you make me sick!!</source>
@@ -395,7 +473,7 @@ imprime un breve informe de una conversión en la impresora predeterminada.
     <message>
         <source>thats disgusting</source>
         <extracomment>The title of &quot;you make me sick!!&quot;: mock disgust; the missing apostrophe is the original&apos;s own, no need to copy it.</extracomment>
-        <translation>qué guarrada</translation>
+        <translation>qué asco</translation>
     </message>
     <message>
         <source>yeah right!!</source>
@@ -405,7 +483,7 @@ imprime un breve informe de una conversión en la impresora predeterminada.
     <message>
         <source>bollocks</source>
         <extracomment>The title of &quot;yeah right!!&quot;: rude British slang for &quot;nonsense&quot;; a mild swear word of your language that says the same.</extracomment>
-        <translation>chorradas</translation>
+        <translation>patrañas</translation>
     </message>
     <message>
         <source>Do you want to quit</source>

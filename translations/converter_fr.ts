@@ -32,6 +32,11 @@
         <translation>disposer la fenêtre de droite à gauche</translation>
     </message>
     <message>
+        <source>NAME</source>
+        <extracomment>The placeholder for a value in the --help lines of Qt&apos;s options (&quot;-platform NAME&quot;): in capitals, as your language&apos;s command-line help writes a placeholder.</extracomment>
+        <translation>NOM</translation>
+    </message>
+    <message>
         <source>Usage: converter [OPTION]...
 Opens a window that converts temperatures, weights, lengths and areas, and prints
 a short report of a conversion on the default printer.
@@ -173,6 +178,84 @@ imprime un court rapport d’une conversion sur l’imprimante par défaut.
     </message>
 </context>
 <context>
+    <name>Counted unit</name>
+    <message>
+        <source>Fahrenheight</source>
+        <extracomment>Degrees Fahrenheit (the English original misspells it), as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>one {degré Fahrenheit} other {degrés Fahrenheit}</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <extracomment>Degrees Fahrenheit, as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>one {degré Fahrenheit} other {degrés Fahrenheit}</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <extracomment>Degrees Celsius, as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>one {degré Celsius} other {degrés Celsius}</translation>
+    </message>
+    <message>
+        <source>Lbs</source>
+        <extracomment>Pounds (weight), abbreviated, as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>lb</translation>
+    </message>
+    <message>
+        <source>Ozs</source>
+        <extracomment>Ounces (weight), abbreviated (the same unit as &quot;Oz&quot;), as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>oz</translation>
+    </message>
+    <message>
+        <source>Oz</source>
+        <extracomment>Ounces (weight), abbreviated (the same unit as &quot;Ozs&quot;), as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>oz</translation>
+    </message>
+    <message>
+        <source>grams</source>
+        <extracomment>Grams (the same unit as &quot;Grams&quot;), as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>one {gramme} other {grammes}</translation>
+    </message>
+    <message>
+        <source>Grams</source>
+        <extracomment>Grams (the same unit as &quot;grams&quot;), as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>one {gramme} other {grammes}</translation>
+    </message>
+    <message>
+        <source>Kilograms</source>
+        <extracomment>Kilograms, as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>one {kilogramme} other {kilogrammes}</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <extracomment>Feet, as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>one {pied} other {pieds}</translation>
+    </message>
+    <message>
+        <source>Metres</source>
+        <extracomment>Metres, as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>one {mètre} other {mètres}</translation>
+    </message>
+    <message>
+        <source>Kilometres</source>
+        <extracomment>Kilometres, as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>one {kilomètre} other {kilomètres}</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <extracomment>Miles, as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>one {mile} other {miles}</translation>
+    </message>
+    <message>
+        <source>Square Yards</source>
+        <extracomment>Square yards, as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>one {yard carré} other {yards carrés}</translation>
+    </message>
+    <message>
+        <source>Square Metres</source>
+        <extracomment>Square metres, as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>one {mètre carré} other {mètres carrés}</translation>
+    </message>
+</context>
+<context>
     <name>Fault</name>
     <message>
         <source>Converter met an error it cannot recover from and will close.
@@ -189,17 +272,17 @@ imprime un court rapport d’une conversion sur l’imprimante par défaut.
     <message>
         <source>%1 %2 Is Converted into%3 %4</source>
         <extracomment>The report&apos;s line for a conversion: %1 the value, %2 its unit, %3 the result, %4 its unit. The English original joins the verb to the result (&quot;into100&quot;); write the sentence as your language needs it.</extracomment>
-        <translation>%1 %2 équivalent à %3 %4</translation>
+        <translation>La conversion de %1 %2 donne %3 %4</translation>
     </message>
     <message>
         <source>%1 %2%3 %4 Is Converted into%5 %6</source>
         <extracomment>The report&apos;s line for pounds and ounces: %1 the pounds, %2 their unit, %3 the ounces, %4 their unit, %5 the result, %6 its unit. The English original joins the pounds&apos; unit to the ounces (&quot;Lbs3&quot;) and the verb to the result (&quot;into980&quot;); write the sentence as your language needs it.</extracomment>
-        <translation>%1 %2 et %3 %4 équivalent à %5 %6</translation>
+        <translation>La conversion de %1 %2 et %3 %4 donne %5 %6</translation>
     </message>
     <message>
         <source>%1 %2 Is Converted Into%3 %4</source>
         <extracomment>The report&apos;s line for a conversion: %1 the value, %2 its unit, %3 the result, %4 its unit. The English original capitalises &quot;Into&quot; and joins it to the result (&quot;Into3.048&quot;); write the sentence as your language needs it.</extracomment>
-        <translation>%1 %2 équivalent à %3 %4</translation>
+        <translation>La conversion de %1 %2 donne %3 %4</translation>
     </message>
     <message>
         <source>Fahrenheight</source>
@@ -270,74 +353,73 @@ imprime un court rapport d’une conversion sur l’imprimante par défaut.
 <context>
     <name>Printer</name>
     <message>
-        <source>Conversion Report</source>
-        <extracomment>The printed document&apos;s title, as a print queue lists it: the report&apos;s heading.</extracomment>
-        <translation>Rapport de conversion</translation>
+        <source>The report could not be printed: the page could not be prepared for printing.</source>
+        <extracomment>The box shown when printing fails: one whole sentence (or two), written as your language writes it.</extracomment>
+        <translation>Le rapport n’a pas pu être imprimé : la page n’a pas pu être préparée pour l’impression.</translation>
     </message>
     <message>
-        <source>the page could not be prepared for printing</source>
-        <translation>la page n’a pas pu être préparée pour l’impression</translation>
+        <source>The report could not be printed: the CUPS library has no %1.</source>
+        <extracomment>%1 is a function&apos;s name, as it stands.</extracomment>
+        <translation>Le rapport n’a pas pu être imprimé : la bibliothèque CUPS ne contient pas %1.</translation>
     </message>
     <message>
-        <source>the CUPS library has no %1</source>
-        <translation>la bibliothèque CUPS ne contient pas %1</translation>
+        <source>The report could not be printed: the CUPS library cannot be loaded (%1).</source>
+        <extracomment>%1 is the system loader&apos;s words, in English.</extracomment>
+        <translation>Le rapport n’a pas pu être imprimé : la bibliothèque CUPS ne peut pas être chargée (%1).</translation>
     </message>
     <message>
-        <source>the CUPS library cannot be loaded (%1)</source>
-        <translation>la bibliothèque CUPS ne peut pas être chargée (%1)</translation>
+        <source>The report could not be printed: no print service is running. Start the print service (CUPS), then print again.</source>
+        <translation>Le rapport n’a pas pu être imprimé : aucun service d’impression n’est en cours d’exécution. Démarrez le service d’impression (CUPS), puis relancez l’impression.</translation>
     </message>
     <message>
-        <source>no print service is running. Start the print service (CUPS), then print again</source>
-        <translation>aucun service d’impression n’est en cours d’exécution. Démarrez le service d’impression (CUPS), puis relancez l’impression</translation>
+        <source>The report could not be printed: the print service did not answer in time. Wait a moment, or restart the print service, then print again.</source>
+        <translation>Le rapport n’a pas pu être imprimé : le service d’impression n’a pas répondu à temps. Patientez un instant ou redémarrez le service d’impression, puis relancez l’impression.</translation>
     </message>
     <message>
-        <source>the print service did not answer in time. Wait a moment, or restart the print service, then print again</source>
-        <translation>le service d’impression n’a pas répondu à temps. Patientez un instant ou redémarrez le service d’impression, puis relancez l’impression</translation>
+        <source>The report could not be printed: the print service reported a problem: %1.</source>
+        <extracomment>%1 is the print service&apos;s own words, without a final full stop.</extracomment>
+        <translation>Le rapport n’a pas pu être imprimé : le service d’impression a signalé un problème : %1.</translation>
     </message>
     <message>
-        <source>the print service reported a problem: %1</source>
-        <extracomment>%1 is the print service&apos;s own words.</extracomment>
-        <translation>le service d’impression a signalé un problème : %1</translation>
+        <source>The report could not be printed: the print service reported a problem: no answer.</source>
+        <translation>Le rapport n’a pas pu être imprimé : le service d’impression a signalé un problème : aucune réponse.</translation>
     </message>
     <message>
-        <source>no answer</source>
-        <translation>aucune réponse</translation>
+        <source>The report could not be printed: no printer is set up. Add a printer in the system&apos;s printer settings, then print again.</source>
+        <translation>Le rapport n’a pas pu être imprimé : aucune imprimante n’est configurée. Ajoutez une imprimante dans les paramètres des imprimantes du système, puis relancez l’impression.</translation>
     </message>
     <message>
-        <source>no printer is set up. Add a printer in the system&apos;s printer settings, then print again</source>
-        <translation>aucune imprimante n’est configurée. Ajoutez une imprimante dans les paramètres des imprimantes du système, puis relancez l’impression</translation>
-    </message>
-    <message>
-        <source>the default printer %1 is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again</source>
+        <source>The report could not be printed: the default printer %1 is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again.</source>
         <extracomment>%1 is the printer&apos;s name.</extracomment>
-        <translation>l’imprimante par défaut %1 n’est plus configurée. Choisissez une autre imprimante par défaut dans les paramètres des imprimantes du système, puis relancez l’impression</translation>
+        <translation>Le rapport n’a pas pu être imprimé : l’imprimante par défaut %1 n’est plus configurée. Choisissez une autre imprimante par défaut dans les paramètres des imprimantes du système, puis relancez l’impression.</translation>
     </message>
     <message>
-        <source>the default printer you chose is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again</source>
-        <translation>l’imprimante par défaut que vous avez choisie n’est plus configurée. Choisissez une autre imprimante par défaut dans les paramètres des imprimantes du système, puis relancez l’impression</translation>
+        <source>The report could not be printed: the default printer you chose is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again.</source>
+        <translation>Le rapport n’a pas pu être imprimé : l’imprimante par défaut que vous avez choisie n’est plus configurée. Choisissez une autre imprimante par défaut dans les paramètres des imprimantes du système, puis relancez l’impression.</translation>
     </message>
     <message>
-        <source>no printer is chosen as the default. Choose one in the system&apos;s printer settings, then print again</source>
-        <translation>aucune imprimante n’est choisie par défaut. Choisissez-en une dans les paramètres des imprimantes du système, puis relancez l’impression</translation>
+        <source>The report could not be printed: no printer is chosen as the default. Choose one in the system&apos;s printer settings, then print again.</source>
+        <translation>Le rapport n’a pas pu être imprimé : aucune imprimante n’est choisie par défaut. Choisissez-en une dans les paramètres des imprimantes du système, puis relancez l’impression.</translation>
     </message>
     <message>
-        <source>the printer %1 is not accepting jobs. Let it accept jobs in the system&apos;s printer settings, then print again</source>
+        <source>The report could not be printed: the printer %1 is not accepting jobs. Let it accept jobs in the system&apos;s printer settings, then print again.</source>
         <extracomment>%1 is the printer&apos;s name.</extracomment>
-        <translation>l’imprimante %1 n’accepte pas de tâches. Autorisez-la à accepter des tâches dans les paramètres des imprimantes du système, puis relancez l’impression</translation>
+        <translation>Le rapport n’a pas pu être imprimé : l’imprimante %1 n’accepte pas de tâches. Autorisez-la à accepter des tâches dans les paramètres des imprimantes du système, puis relancez l’impression.</translation>
     </message>
     <message>
-        <source>the printer %1 is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again</source>
+        <source>The report could not be printed: the printer %1 is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again.</source>
         <extracomment>%1 is the printer&apos;s name.</extracomment>
-        <translation>l’imprimante %1 n’est plus configurée. Choisissez une autre imprimante par défaut dans les paramètres des imprimantes du système, puis relancez l’impression</translation>
+        <translation>Le rapport n’a pas pu être imprimé : l’imprimante %1 n’est plus configurée. Choisissez une autre imprimante par défaut dans les paramètres des imprimantes du système, puis relancez l’impression.</translation>
     </message>
     <message>
-        <source>the printer %1 did not take the report: %2</source>
-        <extracomment>%1 is the printer&apos;s name, %2 the print service&apos;s own words.</extracomment>
-        <translation>l’imprimante %1 n’a pas accepté le rapport : %2</translation>
+        <source>The report could not be printed: the printer %1 did not take the report: %2.</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the print service&apos;s own words, without a final full stop.</extracomment>
+        <translation>Le rapport n’a pas pu être imprimé : l’imprimante %1 n’a pas accepté le rapport : %2.</translation>
     </message>
     <message>
-        <source>no reason given</source>
-        <translation>aucune raison indiquée</translation>
+        <source>The report could not be printed: the printer %1 did not take the report: no reason given.</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>Le rapport n’a pas pu être imprimé : l’imprimante %1 n’a pas accepté le rapport : aucune raison indiquée.</translation>
     </message>
 </context>
 <context>
@@ -351,12 +433,8 @@ imprime un court rapport d’une conversion sur l’imprimante par défaut.
 <context>
     <name>Report</name>
     <message>
-        <source>The report could not be printed: %1.</source>
-        <extracomment>%1 says why, and what to do about it, in a sentence of its own without its final full stop.</extracomment>
-        <translation>Le rapport n’a pas pu être imprimé : %1.</translation>
-    </message>
-    <message>
         <source>Conversion Report</source>
+        <extracomment>The report&apos;s heading, and the printed document&apos;s title as a print queue lists it.</extracomment>
         <translation>Rapport de conversion</translation>
     </message>
     <message>

@@ -32,6 +32,11 @@
         <translation>dispor a janela da direita para a esquerda</translation>
     </message>
     <message>
+        <source>NAME</source>
+        <extracomment>The placeholder for a value in the --help lines of Qt&apos;s options (&quot;-platform NAME&quot;): in capitals, as your language&apos;s command-line help writes a placeholder.</extracomment>
+        <translation>NOME</translation>
+    </message>
+    <message>
         <source>Usage: converter [OPTION]...
 Opens a window that converts temperatures, weights, lengths and areas, and prints
 a short report of a conversion on the default printer.
@@ -173,6 +178,84 @@ imprime um breve relatório de uma conversão na impressora padrão.
     </message>
 </context>
 <context>
+    <name>Counted unit</name>
+    <message>
+        <source>Fahrenheight</source>
+        <extracomment>Degrees Fahrenheit (the English original misspells it), as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>one {grau Fahrenheit} other {graus Fahrenheit}</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <extracomment>Degrees Fahrenheit, as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>one {grau Fahrenheit} other {graus Fahrenheit}</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <extracomment>Degrees Celsius, as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>one {grau Celsius} other {graus Celsius}</translation>
+    </message>
+    <message>
+        <source>Lbs</source>
+        <extracomment>Pounds (weight), abbreviated, as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>lb</translation>
+    </message>
+    <message>
+        <source>Ozs</source>
+        <extracomment>Ounces (weight), abbreviated (the same unit as &quot;Oz&quot;), as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>oz</translation>
+    </message>
+    <message>
+        <source>Oz</source>
+        <extracomment>Ounces (weight), abbreviated (the same unit as &quot;Ozs&quot;), as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>oz</translation>
+    </message>
+    <message>
+        <source>grams</source>
+        <extracomment>Grams (the same unit as &quot;Grams&quot;), as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>one {grama} other {gramas}</translation>
+    </message>
+    <message>
+        <source>Grams</source>
+        <extracomment>Grams (the same unit as &quot;grams&quot;), as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>one {grama} other {gramas}</translation>
+    </message>
+    <message>
+        <source>Kilograms</source>
+        <extracomment>Kilograms, as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>one {quilograma} other {quilogramas}</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <extracomment>Feet, as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>one {pé} other {pés}</translation>
+    </message>
+    <message>
+        <source>Metres</source>
+        <extracomment>Metres, as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>one {metro} other {metros}</translation>
+    </message>
+    <message>
+        <source>Kilometres</source>
+        <extracomment>Kilometres, as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>one {quilômetro} other {quilômetros}</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <extracomment>Miles, as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>one {milha} other {milhas}</translation>
+    </message>
+    <message>
+        <source>Square Yards</source>
+        <extracomment>Square yards, as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>one {jarda quadrada} other {jardas quadradas}</translation>
+    </message>
+    <message>
+        <source>Square Metres</source>
+        <extracomment>Square metres, as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>one {metro quadrado} other {metros quadrados}</translation>
+    </message>
+</context>
+<context>
     <name>Fault</name>
     <message>
         <source>Converter met an error it cannot recover from and will close.
@@ -189,17 +272,17 @@ imprime um breve relatório de uma conversão na impressora padrão.
     <message>
         <source>%1 %2 Is Converted into%3 %4</source>
         <extracomment>The report&apos;s line for a conversion: %1 the value, %2 its unit, %3 the result, %4 its unit. The English original joins the verb to the result (&quot;into100&quot;); write the sentence as your language needs it.</extracomment>
-        <translation>%1 %2 equivalem a %3 %4</translation>
+        <translation>A conversão de %1 %2 dá %3 %4</translation>
     </message>
     <message>
         <source>%1 %2%3 %4 Is Converted into%5 %6</source>
         <extracomment>The report&apos;s line for pounds and ounces: %1 the pounds, %2 their unit, %3 the ounces, %4 their unit, %5 the result, %6 its unit. The English original joins the pounds&apos; unit to the ounces (&quot;Lbs3&quot;) and the verb to the result (&quot;into980&quot;); write the sentence as your language needs it.</extracomment>
-        <translation>%1 %2 e %3 %4 equivalem a %5 %6</translation>
+        <translation>A conversão de %1 %2 e %3 %4 dá %5 %6</translation>
     </message>
     <message>
         <source>%1 %2 Is Converted Into%3 %4</source>
         <extracomment>The report&apos;s line for a conversion: %1 the value, %2 its unit, %3 the result, %4 its unit. The English original capitalises &quot;Into&quot; and joins it to the result (&quot;Into3.048&quot;); write the sentence as your language needs it.</extracomment>
-        <translation>%1 %2 equivalem a %3 %4</translation>
+        <translation>A conversão de %1 %2 dá %3 %4</translation>
     </message>
     <message>
         <source>Fahrenheight</source>
@@ -270,74 +353,73 @@ imprime um breve relatório de uma conversão na impressora padrão.
 <context>
     <name>Printer</name>
     <message>
-        <source>Conversion Report</source>
-        <extracomment>The printed document&apos;s title, as a print queue lists it: the report&apos;s heading.</extracomment>
-        <translation>Relatório de conversão</translation>
+        <source>The report could not be printed: the page could not be prepared for printing.</source>
+        <extracomment>The box shown when printing fails: one whole sentence (or two), written as your language writes it.</extracomment>
+        <translation>Não foi possível imprimir o relatório: não foi possível preparar a página para impressão.</translation>
     </message>
     <message>
-        <source>the page could not be prepared for printing</source>
-        <translation>não foi possível preparar a página para impressão</translation>
+        <source>The report could not be printed: the CUPS library has no %1.</source>
+        <extracomment>%1 is a function&apos;s name, as it stands.</extracomment>
+        <translation>Não foi possível imprimir o relatório: a biblioteca do CUPS não tem %1.</translation>
     </message>
     <message>
-        <source>the CUPS library has no %1</source>
-        <translation>a biblioteca do CUPS não tem %1</translation>
+        <source>The report could not be printed: the CUPS library cannot be loaded (%1).</source>
+        <extracomment>%1 is the system loader&apos;s words, in English.</extracomment>
+        <translation>Não foi possível imprimir o relatório: não é possível carregar a biblioteca do CUPS (%1).</translation>
     </message>
     <message>
-        <source>the CUPS library cannot be loaded (%1)</source>
-        <translation>não é possível carregar a biblioteca do CUPS (%1)</translation>
+        <source>The report could not be printed: no print service is running. Start the print service (CUPS), then print again.</source>
+        <translation>Não foi possível imprimir o relatório: nenhum serviço de impressão está em execução. Inicie o serviço de impressão (CUPS) e imprima novamente.</translation>
     </message>
     <message>
-        <source>no print service is running. Start the print service (CUPS), then print again</source>
-        <translation>nenhum serviço de impressão está em execução. Inicie o serviço de impressão (CUPS) e imprima novamente</translation>
+        <source>The report could not be printed: the print service did not answer in time. Wait a moment, or restart the print service, then print again.</source>
+        <translation>Não foi possível imprimir o relatório: o serviço de impressão não respondeu a tempo. Aguarde um momento ou reinicie o serviço de impressão e imprima novamente.</translation>
     </message>
     <message>
-        <source>the print service did not answer in time. Wait a moment, or restart the print service, then print again</source>
-        <translation>o serviço de impressão não respondeu a tempo. Aguarde um momento ou reinicie o serviço de impressão e imprima novamente</translation>
+        <source>The report could not be printed: the print service reported a problem: %1.</source>
+        <extracomment>%1 is the print service&apos;s own words, without a final full stop.</extracomment>
+        <translation>Não foi possível imprimir o relatório: o serviço de impressão relatou um problema: %1.</translation>
     </message>
     <message>
-        <source>the print service reported a problem: %1</source>
-        <extracomment>%1 is the print service&apos;s own words.</extracomment>
-        <translation>o serviço de impressão relatou um problema: %1</translation>
+        <source>The report could not be printed: the print service reported a problem: no answer.</source>
+        <translation>Não foi possível imprimir o relatório: o serviço de impressão relatou um problema: sem resposta.</translation>
     </message>
     <message>
-        <source>no answer</source>
-        <translation>sem resposta</translation>
+        <source>The report could not be printed: no printer is set up. Add a printer in the system&apos;s printer settings, then print again.</source>
+        <translation>Não foi possível imprimir o relatório: nenhuma impressora está configurada. Adicione uma impressora nas configurações de impressoras do sistema e imprima novamente.</translation>
     </message>
     <message>
-        <source>no printer is set up. Add a printer in the system&apos;s printer settings, then print again</source>
-        <translation>nenhuma impressora está configurada. Adicione uma impressora nas configurações de impressoras do sistema e imprima novamente</translation>
-    </message>
-    <message>
-        <source>the default printer %1 is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again</source>
+        <source>The report could not be printed: the default printer %1 is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again.</source>
         <extracomment>%1 is the printer&apos;s name.</extracomment>
-        <translation>a impressora padrão %1 não está mais configurada. Escolha outra impressora padrão nas configurações de impressoras do sistema e imprima novamente</translation>
+        <translation>Não foi possível imprimir o relatório: a impressora padrão %1 não está mais configurada. Escolha outra impressora padrão nas configurações de impressoras do sistema e imprima novamente.</translation>
     </message>
     <message>
-        <source>the default printer you chose is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again</source>
-        <translation>a impressora padrão que você escolheu não está mais configurada. Escolha outra impressora padrão nas configurações de impressoras do sistema e imprima novamente</translation>
+        <source>The report could not be printed: the default printer you chose is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again.</source>
+        <translation>Não foi possível imprimir o relatório: a impressora padrão que você escolheu não está mais configurada. Escolha outra impressora padrão nas configurações de impressoras do sistema e imprima novamente.</translation>
     </message>
     <message>
-        <source>no printer is chosen as the default. Choose one in the system&apos;s printer settings, then print again</source>
-        <translation>nenhuma impressora foi escolhida como padrão. Escolha uma nas configurações de impressoras do sistema e imprima novamente</translation>
+        <source>The report could not be printed: no printer is chosen as the default. Choose one in the system&apos;s printer settings, then print again.</source>
+        <translation>Não foi possível imprimir o relatório: nenhuma impressora foi escolhida como padrão. Escolha uma nas configurações de impressoras do sistema e imprima novamente.</translation>
     </message>
     <message>
-        <source>the printer %1 is not accepting jobs. Let it accept jobs in the system&apos;s printer settings, then print again</source>
+        <source>The report could not be printed: the printer %1 is not accepting jobs. Let it accept jobs in the system&apos;s printer settings, then print again.</source>
         <extracomment>%1 is the printer&apos;s name.</extracomment>
-        <translation>a impressora %1 não está aceitando trabalhos. Permita que ela aceite trabalhos nas configurações de impressoras do sistema e imprima novamente</translation>
+        <translation>Não foi possível imprimir o relatório: a impressora %1 não está aceitando trabalhos. Permita que ela aceite trabalhos nas configurações de impressoras do sistema e imprima novamente.</translation>
     </message>
     <message>
-        <source>the printer %1 is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again</source>
+        <source>The report could not be printed: the printer %1 is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again.</source>
         <extracomment>%1 is the printer&apos;s name.</extracomment>
-        <translation>a impressora %1 não está mais configurada. Escolha outra impressora padrão nas configurações de impressoras do sistema e imprima novamente</translation>
+        <translation>Não foi possível imprimir o relatório: a impressora %1 não está mais configurada. Escolha outra impressora padrão nas configurações de impressoras do sistema e imprima novamente.</translation>
     </message>
     <message>
-        <source>the printer %1 did not take the report: %2</source>
-        <extracomment>%1 is the printer&apos;s name, %2 the print service&apos;s own words.</extracomment>
-        <translation>a impressora %1 não aceitou o relatório: %2</translation>
+        <source>The report could not be printed: the printer %1 did not take the report: %2.</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the print service&apos;s own words, without a final full stop.</extracomment>
+        <translation>Não foi possível imprimir o relatório: a impressora %1 não aceitou o relatório: %2.</translation>
     </message>
     <message>
-        <source>no reason given</source>
-        <translation>nenhum motivo informado</translation>
+        <source>The report could not be printed: the printer %1 did not take the report: no reason given.</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>Não foi possível imprimir o relatório: a impressora %1 não aceitou o relatório: nenhum motivo informado.</translation>
     </message>
 </context>
 <context>
@@ -351,12 +433,8 @@ imprime um breve relatório de uma conversão na impressora padrão.
 <context>
     <name>Report</name>
     <message>
-        <source>The report could not be printed: %1.</source>
-        <extracomment>%1 says why, and what to do about it, in a sentence of its own without its final full stop.</extracomment>
-        <translation>Não foi possível imprimir o relatório: %1.</translation>
-    </message>
-    <message>
         <source>Conversion Report</source>
+        <extracomment>The report&apos;s heading, and the printed document&apos;s title as a print queue lists it.</extracomment>
         <translation>Relatório de conversão</translation>
     </message>
     <message>
@@ -370,7 +448,7 @@ imprime um breve relatório de uma conversão na impressora padrão.
     <message>
         <source>you love it!</source>
         <extracomment>A joke box after Reset empties the boxes: the program teases the user for using it so much. Lower case as in the original; make it a tease in your language.</extracomment>
-        <translation>tá viciado, hein!</translation>
+        <translation>que vício, hein!</translation>
     </message>
     <message>
         <source>you can&apos;t get enough of it!</source>
@@ -380,7 +458,7 @@ imprime um breve relatório de uma conversão na impressora padrão.
     <message>
         <source>Do you want it with Tamzik?</source>
         <extracomment>A joke question of the Exit Program button, answered Yes or No: Tamzik is a name (a person); keep it. Whatever the answer, the program ends.</extracomment>
-        <translation>Quer fazer com o Tamzik?</translation>
+        <translation>Quer fazer com Tamzik?</translation>
     </message>
     <message>
         <source>Do you love it?</source>
@@ -423,7 +501,7 @@ imprime um breve relatório de uma conversão na impressora padrão.
     <message>
         <source>This Conversion Program belongs to Drovanek, who stole it off Quillane!!</source>
         <extracomment>The first greeting, a joke: the program&apos;s author boasts that he stole it. Keep the names Drovanek and Quillane, and the cheek.</extracomment>
-        <translation>Este programa de conversão é do Drovanek, que o afanou do Quillane!!</translation>
+        <translation>Este programa de conversão pertence a Drovanek, que o afanou de Quillane!!</translation>
     </message>
     <message>
         <source>Please Select a Converter</source>

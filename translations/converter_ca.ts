@@ -1,0 +1,512 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ca">
+<context>
+    <name>Application</name>
+    <message>
+        <source>Converter</source>
+        <extracomment>The program&apos;s name, the title of its message boxes and what a screen reader calls its window.</extracomment>
+        <translation>Convertidor</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>print this help and exit</source>
+        <translation>mostra aquesta ajuda i surt</translation>
+    </message>
+    <message>
+        <source>print the version and exit</source>
+        <translation>mostra la versió i surt</translation>
+    </message>
+    <message>
+        <source>show the window on this Qt platform: xcb, wayland...</source>
+        <translation>mostra la finestra en aquesta plataforma Qt: xcb, wayland...</translation>
+    </message>
+    <message>
+        <source>draw the window in this Qt style, such as Fusion</source>
+        <translation>dibuixa la finestra amb aquest estil Qt, com ara Fusion</translation>
+    </message>
+    <message>
+        <source>lay the window out from right to left</source>
+        <translation>disposa la finestra de dreta a esquerra</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <extracomment>The placeholder for a value in the --help lines of Qt&apos;s options (&quot;-platform NAME&quot;): in capitals, as your language&apos;s command-line help writes a placeholder.</extracomment>
+        <translation>NOM</translation>
+    </message>
+    <message>
+        <source>Usage: converter [OPTION]...
+Opens a window that converts temperatures, weights, lengths and areas, and prints
+a short report of a conversion on the default printer.
+</source>
+        <extracomment>The head of --help. Keep &quot;converter&quot; and &quot;[OPTION]...&quot; as they are typed; keep each line within 80 characters.</extracomment>
+        <translation>Ús: converter [OPTION]...
+Obre una finestra que converteix temperatures, pesos, longituds i àrees, i
+imprimeix un informe breu d’una conversió a la impressora predeterminada.
+</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s options for the window, such as:</source>
+        <translation>Opcions de Qt per a la finestra, com ara:</translation>
+    </message>
+    <message>
+        <source>Try &apos;converter --help&apos; for more information.</source>
+        <extracomment>Said after a mistake on the command line; keep &quot;converter --help&quot; as it is typed.</extracomment>
+        <translation>Proveu «converter --help» per a obtenir més informació.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argument «%1» inesperat.</translation>
+    </message>
+</context>
+<context>
+    <name>Convert</name>
+    <message>
+        <source>Enter Digits</source>
+        <extracomment>Said when a box holds no number.</extracomment>
+        <translation>Introduïu xifres</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <extracomment>The title of the box that says &quot;Enter Digits&quot;.</extracomment>
+        <translation>ERROR</translation>
+    </message>
+</context>
+<context>
+    <name>Converter</name>
+    <message>
+        <source>Value to convert</source>
+        <extracomment>What a screen reader calls the box the value is typed in.</extracomment>
+        <translation>Valor per convertir</translation>
+    </message>
+    <message>
+        <source>Ounces</source>
+        <extracomment>What a screen reader calls the box the ounces are typed in.</extracomment>
+        <translation>Unces</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <extracomment>What a screen reader calls the box the result is written in.</extracomment>
+        <translation>Resultat</translation>
+    </message>
+    <message>
+        <source>Lbs</source>
+        <extracomment>The unit above the value box as the window opens: pounds, abbreviated.</extracomment>
+        <translation>lb</translation>
+    </message>
+    <message>
+        <source>Oz</source>
+        <extracomment>The unit above the ounces box as the window opens: ounces, abbreviated.</extracomment>
+        <translation>oz</translation>
+    </message>
+    <message>
+        <source>Grams</source>
+        <extracomment>The unit above the result box as the window opens.</extracomment>
+        <translation>grams</translation>
+    </message>
+    <message>
+        <source>Drovanek 1999</source>
+        <extracomment>The author&apos;s name and the year of the program; keep the name.</extracomment>
+        <translation>Drovanek 1999</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <extracomment>A button: convert the value.</extracomment>
+        <translation>Converteix</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <extracomment>A button: empty the boxes.</extracomment>
+        <translation>Restableix</translation>
+    </message>
+    <message>
+        <source>Exit Program</source>
+        <extracomment>A button: end the program (after a joke question).</extracomment>
+        <translation>Surt del programa</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <extracomment>A button: print a report of the conversion.</extracomment>
+        <translation>Imprimeix</translation>
+    </message>
+    <message>
+        <source>Fahrenheight to Celsius</source>
+        <extracomment>A conversion. The English original misspells Fahrenheit; write it as your language does.</extracomment>
+        <translation>Fahrenheit a Celsius</translation>
+    </message>
+    <message>
+        <source>Celsius to Fahrenheight</source>
+        <extracomment>A conversion. The English original misspells Fahrenheit; write it as your language does.</extracomment>
+        <translation>Celsius a Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Lbs and Ozs to grams</source>
+        <extracomment>A conversion: pounds and ounces to grams.</extracomment>
+        <translation>lb i oz a grams</translation>
+    </message>
+    <message>
+        <source>Feet to Metres</source>
+        <extracomment>A conversion: feet to metres.</extracomment>
+        <translation>Peus a metres</translation>
+    </message>
+    <message>
+        <source>Kilometres to Metres</source>
+        <extracomment>A conversion. It converts kilometres to miles, yet the original&apos;s caption says &quot;Metres&quot;: translate what the caption says.</extracomment>
+        <translation>Quilòmetres a metres</translation>
+    </message>
+    <message>
+        <source>Sq.Yards to Sq. Metres</source>
+        <extracomment>A conversion: square yards to square metres.</extracomment>
+        <translation>Iardes quadrades a metres quadrats</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <extracomment>The menu bar&apos;s one menu; &quot;&amp;&quot; marks its access key (Alt and the letter).</extracomment>
+        <translation>&amp;Fitxer</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <extracomment>A command of the File menu; &quot;&amp;&quot; marks its access key in the menu.</extracomment>
+        <translation>&amp;Imprimeix</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Program</source>
+        <extracomment>A command of the File menu; &quot;&amp;&quot; marks its access key in the menu.</extracomment>
+        <translation>&amp;Surt del programa</translation>
+    </message>
+</context>
+<context>
+    <name>Counted unit</name>
+    <message>
+        <source>Fahrenheight</source>
+        <extracomment>Degrees Fahrenheit (the English original misspells it), as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>one {grau Fahrenheit} other {graus Fahrenheit}</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <extracomment>Degrees Fahrenheit, as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>one {grau Fahrenheit} other {graus Fahrenheit}</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <extracomment>Degrees Celsius, as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>one {grau Celsius} other {graus Celsius}</translation>
+    </message>
+    <message>
+        <source>Lbs</source>
+        <extracomment>Pounds (weight), abbreviated, as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>lb</translation>
+    </message>
+    <message>
+        <source>Ozs</source>
+        <extracomment>Ounces (weight), abbreviated (the same unit as &quot;Oz&quot;), as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>oz</translation>
+    </message>
+    <message>
+        <source>Oz</source>
+        <extracomment>Ounces (weight), abbreviated (the same unit as &quot;Ozs&quot;), as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>oz</translation>
+    </message>
+    <message>
+        <source>grams</source>
+        <extracomment>Grams (the same unit as &quot;Grams&quot;), as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>one {gram} other {grams}</translation>
+    </message>
+    <message>
+        <source>Grams</source>
+        <extracomment>Grams (the same unit as &quot;grams&quot;), as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>one {gram} other {grams}</translation>
+    </message>
+    <message>
+        <source>Kilograms</source>
+        <extracomment>Kilograms, as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>one {quilogram} other {quilograms}</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <extracomment>Feet, as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>one {peu} other {peus}</translation>
+    </message>
+    <message>
+        <source>Metres</source>
+        <extracomment>Metres, as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>one {metre} other {metres}</translation>
+    </message>
+    <message>
+        <source>Kilometres</source>
+        <extracomment>Kilometres, as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>one {quilòmetre} other {quilòmetres}</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <extracomment>Miles, as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>one {milla} other {milles}</translation>
+    </message>
+    <message>
+        <source>Square Yards</source>
+        <extracomment>Square yards, as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>one {iarda quadrada} other {iardes quadrades}</translation>
+    </message>
+    <message>
+        <source>Square Metres</source>
+        <extracomment>Square metres, as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>one {metre quadrat} other {metres quadrats}</translation>
+    </message>
+</context>
+<context>
+    <name>Fault</name>
+    <message>
+        <source>Converter met an error it cannot recover from and will close.
+
+%1</source>
+        <extracomment>Said before the program ends on a fault; %1 is what went wrong, in English.</extracomment>
+        <translation>El Convertidor ha trobat un error irrecuperable i es tancarà.
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>Mode</name>
+    <message>
+        <source>%1 %2 Is Converted into%3 %4</source>
+        <extracomment>The report&apos;s line for a conversion: %1 the value, %2 its unit, %3 the result, %4 its unit. The English original joins the verb to the result (&quot;into100&quot;); write the sentence as your language needs it.</extracomment>
+        <translation>En convertir %1 %2, el resultat és %3 %4</translation>
+    </message>
+    <message>
+        <source>%1 %2%3 %4 Is Converted into%5 %6</source>
+        <extracomment>The report&apos;s line for pounds and ounces: %1 the pounds, %2 their unit, %3 the ounces, %4 their unit, %5 the result, %6 its unit. The English original joins the pounds&apos; unit to the ounces (&quot;Lbs3&quot;) and the verb to the result (&quot;into980&quot;); write the sentence as your language needs it.</extracomment>
+        <translation>En convertir %1 %2 i %3 %4, el resultat és %5 %6</translation>
+    </message>
+    <message>
+        <source>%1 %2 Is Converted Into%3 %4</source>
+        <extracomment>The report&apos;s line for a conversion: %1 the value, %2 its unit, %3 the result, %4 its unit. The English original capitalises &quot;Into&quot; and joins it to the result (&quot;Into3.048&quot;); write the sentence as your language needs it.</extracomment>
+        <translation>En convertir %1 %2, el resultat és %3 %4</translation>
+    </message>
+    <message>
+        <source>Fahrenheight</source>
+        <extracomment>A unit: degrees Fahrenheit. The English original misspells it; write the unit as your language spells it.</extracomment>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <extracomment>A unit: degrees Celsius.</extracomment>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <extracomment>A unit: degrees Fahrenheit, spelt right here.</extracomment>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Lbs</source>
+        <extracomment>A unit: pounds (weight), abbreviated.</extracomment>
+        <translation>lb</translation>
+    </message>
+    <message>
+        <source>Ozs</source>
+        <extracomment>A unit: ounces (weight), abbreviated.</extracomment>
+        <translation>oz</translation>
+    </message>
+    <message>
+        <source>grams</source>
+        <extracomment>A unit: grams, in lower case in the English original.</extracomment>
+        <translation>grams</translation>
+    </message>
+    <message>
+        <source>Kilograms</source>
+        <extracomment>A unit: kilograms, for a result of 1000 grams or more.</extracomment>
+        <translation>quilograms</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <extracomment>A unit of length: feet.</extracomment>
+        <translation>peus</translation>
+    </message>
+    <message>
+        <source>Metres</source>
+        <extracomment>A unit of length: metres.</extracomment>
+        <translation>metres</translation>
+    </message>
+    <message>
+        <source>Kilometres</source>
+        <extracomment>A unit of length: kilometres.</extracomment>
+        <translation>quilòmetres</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <extracomment>A unit of length: miles.</extracomment>
+        <translation>milles</translation>
+    </message>
+    <message>
+        <source>Square Yards</source>
+        <extracomment>A unit of area: square yards.</extracomment>
+        <translation>iardes quadrades</translation>
+    </message>
+    <message>
+        <source>Square Metres</source>
+        <extracomment>A unit of area: square metres.</extracomment>
+        <translation>metres quadrats</translation>
+    </message>
+</context>
+<context>
+    <name>Printer</name>
+    <message>
+        <source>The report could not be printed: the page could not be prepared for printing.</source>
+        <extracomment>The box shown when printing fails: one whole sentence (or two), written as your language writes it.</extracomment>
+        <translation>No s’ha pogut imprimir l’informe: no s’ha pogut preparar la pàgina per a imprimir-la.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the CUPS library has no %1.</source>
+        <extracomment>%1 is a function&apos;s name, as it stands.</extracomment>
+        <translation>No s’ha pogut imprimir l’informe: la biblioteca CUPS no té %1.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the CUPS library cannot be loaded (%1).</source>
+        <extracomment>%1 is the system loader&apos;s words, in English.</extracomment>
+        <translation>No s’ha pogut imprimir l’informe: no es pot carregar la biblioteca CUPS (%1).</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: no print service is running. Start the print service (CUPS), then print again.</source>
+        <translation>No s’ha pogut imprimir l’informe: no s’està executant cap servei d’impressió. Inicieu el servei d’impressió (CUPS) i torneu a imprimir.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the print service did not answer in time. Wait a moment, or restart the print service, then print again.</source>
+        <translation>No s’ha pogut imprimir l’informe: el servei d’impressió no ha respost a temps. Espereu un moment o reinicieu el servei d’impressió i torneu a imprimir.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the print service reported a problem: %1.</source>
+        <extracomment>%1 is the print service&apos;s own words, without a final full stop.</extracomment>
+        <translation>No s’ha pogut imprimir l’informe: el servei d’impressió ha informat d’un problema: %1.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the print service reported a problem: no answer.</source>
+        <translation>No s’ha pogut imprimir l’informe: el servei d’impressió ha informat d’un problema: sense resposta.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: no printer is set up. Add a printer in the system&apos;s printer settings, then print again.</source>
+        <translation>No s’ha pogut imprimir l’informe: no hi ha cap impressora configurada. Afegiu una impressora a la configuració d’impressores del sistema i torneu a imprimir.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the default printer %1 is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again.</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>No s’ha pogut imprimir l’informe: la impressora predeterminada %1 ja no està configurada. Trieu una altra impressora predeterminada a la configuració d’impressores del sistema i torneu a imprimir.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the default printer you chose is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again.</source>
+        <translation>No s’ha pogut imprimir l’informe: la impressora predeterminada que havíeu triat ja no està configurada. Trieu una altra impressora predeterminada a la configuració d’impressores del sistema i torneu a imprimir.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: no printer is chosen as the default. Choose one in the system&apos;s printer settings, then print again.</source>
+        <translation>No s’ha pogut imprimir l’informe: no s’ha triat cap impressora com a predeterminada. Trieu-ne una a la configuració d’impressores del sistema i torneu a imprimir.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the printer %1 is not accepting jobs. Let it accept jobs in the system&apos;s printer settings, then print again.</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>No s’ha pogut imprimir l’informe: la impressora %1 no accepta treballs. Feu que accepti treballs a la configuració d’impressores del sistema i torneu a imprimir.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the printer %1 is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again.</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>No s’ha pogut imprimir l’informe: la impressora %1 ja no està configurada. Trieu una altra impressora predeterminada a la configuració d’impressores del sistema i torneu a imprimir.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the printer %1 did not take the report: %2.</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the print service&apos;s own words, without a final full stop.</extracomment>
+        <translation>No s’ha pogut imprimir l’informe: la impressora %1 no ha acceptat l’informe: %2.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the printer %1 did not take the report: no reason given.</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>No s’ha pogut imprimir l’informe: la impressora %1 no ha acceptat l’informe: no se n’ha indicat el motiu.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Conversion Report</source>
+        <extracomment>The report&apos;s heading, and the printed document&apos;s title as a print queue lists it.</extracomment>
+        <translation>Informe de conversió</translation>
+    </message>
+    <message>
+        <source>Drovanek</source>
+        <extracomment>The report&apos;s second heading: the author&apos;s name. Keep the name.</extracomment>
+        <translation>Drovanek</translation>
+    </message>
+</context>
+<context>
+    <name>Reset and exit</name>
+    <message>
+        <source>you love it!</source>
+        <extracomment>A joke box after Reset empties the boxes: the program teases the user for using it so much. Lower case as in the original; make it a tease in your language.</extracomment>
+        <translation>t’encanta, eh!</translation>
+    </message>
+    <message>
+        <source>you can&apos;t get enough of it!</source>
+        <extracomment>The title of the box that says &quot;you love it!&quot;, the same tease.</extracomment>
+        <translation>no en tens mai prou!</translation>
+    </message>
+    <message>
+        <source>Do you want it with Tamzik?</source>
+        <extracomment>A joke question of the Exit Program button, answered Yes or No: Tamzik is a name (a person); keep it. Whatever the answer, the program ends.</extracomment>
+        <translation>Ho vols fer amb Tamzik?</translation>
+    </message>
+    <message>
+        <source>Do you love it?</source>
+        <extracomment>The title of the question about Tamzik, as cheeky.</extracomment>
+        <translation>T’agrada, eh?</translation>
+    </message>
+    <message>
+        <source>you make me sick!!</source>
+        <extracomment>The mock-disgusted answer to Yes about Tamzik.</extracomment>
+        <translation>em fas fàstic!!</translation>
+    </message>
+    <message>
+        <source>thats disgusting</source>
+        <extracomment>The title of &quot;you make me sick!!&quot;: mock disgust; the missing apostrophe is the original&apos;s own, no need to copy it.</extracomment>
+        <translation>quin fàstic</translation>
+    </message>
+    <message>
+        <source>yeah right!!</source>
+        <extracomment>The disbelieving answer to No about Tamzik: sarcastic, as &quot;yeah, sure!&quot;.</extracomment>
+        <translation>i un be negre!!</translation>
+    </message>
+    <message>
+        <source>bollocks</source>
+        <extracomment>The title of &quot;yeah right!!&quot;: rude British slang for &quot;nonsense&quot;; a mild swear word of your language that says the same.</extracomment>
+        <translation>collonades</translation>
+    </message>
+    <message>
+        <source>Do you want to quit</source>
+        <extracomment>The question of File &gt; Exit Program; the missing question mark is the original&apos;s own.</extracomment>
+        <translation>Voleu sortir del programa?</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <extracomment>The title of &quot;Do you want to quit&quot;: a verb, to quit.</extracomment>
+        <translation>Surt</translation>
+    </message>
+</context>
+<context>
+    <name>Start-up</name>
+    <message>
+        <source>This Conversion Program belongs to Drovanek, who stole it off Quillane!!</source>
+        <extracomment>The first greeting, a joke: the program&apos;s author boasts that he stole it. Keep the names Drovanek and Quillane, and the cheek.</extracomment>
+        <translation>Aquest programa de conversió és de Drovanek, que l’ha pispat a Quillane!!</translation>
+    </message>
+    <message>
+        <source>Please Select a Converter</source>
+        <extracomment>The second greeting: choose one of the conversions.</extracomment>
+        <translation>Trieu una conversió</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,512 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>Application</name>
+    <message>
+        <source>Converter</source>
+        <extracomment>The program&apos;s name, the title of its message boxes and what a screen reader calls its window.</extracomment>
+        <translation>Convertitore</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>print this help and exit</source>
+        <translation>mostra questo aiuto ed esce</translation>
+    </message>
+    <message>
+        <source>print the version and exit</source>
+        <translation>mostra la versione ed esce</translation>
+    </message>
+    <message>
+        <source>show the window on this Qt platform: xcb, wayland...</source>
+        <translation>mostra la finestra su questa piattaforma Qt: xcb, wayland...</translation>
+    </message>
+    <message>
+        <source>draw the window in this Qt style, such as Fusion</source>
+        <translation>disegna la finestra con questo stile Qt, ad esempio Fusion</translation>
+    </message>
+    <message>
+        <source>lay the window out from right to left</source>
+        <translation>dispone la finestra da destra a sinistra</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <extracomment>The placeholder for a value in the --help lines of Qt&apos;s options (&quot;-platform NAME&quot;): in capitals, as your language&apos;s command-line help writes a placeholder.</extracomment>
+        <translation>NOME</translation>
+    </message>
+    <message>
+        <source>Usage: converter [OPTION]...
+Opens a window that converts temperatures, weights, lengths and areas, and prints
+a short report of a conversion on the default printer.
+</source>
+        <extracomment>The head of --help. Keep &quot;converter&quot; and &quot;[OPTION]...&quot; as they are typed; keep each line within 80 characters.</extracomment>
+        <translation>Uso: converter [OPTION]...
+Apre una finestra che converte temperature, pesi, lunghezze e aree, e stampa
+un breve rapporto di una conversione sulla stampante predefinita.
+</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s options for the window, such as:</source>
+        <translation>Opzioni di Qt per la finestra, ad esempio:</translation>
+    </message>
+    <message>
+        <source>Try &apos;converter --help&apos; for more information.</source>
+        <extracomment>Said after a mistake on the command line; keep &quot;converter --help&quot; as it is typed.</extracomment>
+        <translation>Usare «converter --help» per ulteriori informazioni.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argomento inatteso «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>Convert</name>
+    <message>
+        <source>Enter Digits</source>
+        <extracomment>Said when a box holds no number.</extracomment>
+        <translation>Inserire delle cifre</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <extracomment>The title of the box that says &quot;Enter Digits&quot;.</extracomment>
+        <translation>ERRORE</translation>
+    </message>
+</context>
+<context>
+    <name>Converter</name>
+    <message>
+        <source>Value to convert</source>
+        <extracomment>What a screen reader calls the box the value is typed in.</extracomment>
+        <translation>Valore da convertire</translation>
+    </message>
+    <message>
+        <source>Ounces</source>
+        <extracomment>What a screen reader calls the box the ounces are typed in.</extracomment>
+        <translation>Once</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <extracomment>What a screen reader calls the box the result is written in.</extracomment>
+        <translation>Risultato</translation>
+    </message>
+    <message>
+        <source>Lbs</source>
+        <extracomment>The unit above the value box as the window opens: pounds, abbreviated.</extracomment>
+        <translation>lb</translation>
+    </message>
+    <message>
+        <source>Oz</source>
+        <extracomment>The unit above the ounces box as the window opens: ounces, abbreviated.</extracomment>
+        <translation>oz</translation>
+    </message>
+    <message>
+        <source>Grams</source>
+        <extracomment>The unit above the result box as the window opens.</extracomment>
+        <translation>grammi</translation>
+    </message>
+    <message>
+        <source>Drovanek 1999</source>
+        <extracomment>The author&apos;s name and the year of the program; keep the name.</extracomment>
+        <translation>Drovanek 1999</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <extracomment>A button: convert the value.</extracomment>
+        <translation>Converti</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <extracomment>A button: empty the boxes.</extracomment>
+        <translation>Azzera</translation>
+    </message>
+    <message>
+        <source>Exit Program</source>
+        <extracomment>A button: end the program (after a joke question).</extracomment>
+        <translation>Esci dal programma</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <extracomment>A button: print a report of the conversion.</extracomment>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Fahrenheight to Celsius</source>
+        <extracomment>A conversion. The English original misspells Fahrenheit; write it as your language does.</extracomment>
+        <translation>Fahrenheit in Celsius</translation>
+    </message>
+    <message>
+        <source>Celsius to Fahrenheight</source>
+        <extracomment>A conversion. The English original misspells Fahrenheit; write it as your language does.</extracomment>
+        <translation>Celsius in Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Lbs and Ozs to grams</source>
+        <extracomment>A conversion: pounds and ounces to grams.</extracomment>
+        <translation>lb e oz in grammi</translation>
+    </message>
+    <message>
+        <source>Feet to Metres</source>
+        <extracomment>A conversion: feet to metres.</extracomment>
+        <translation>Piedi in metri</translation>
+    </message>
+    <message>
+        <source>Kilometres to Metres</source>
+        <extracomment>A conversion. It converts kilometres to miles, yet the original&apos;s caption says &quot;Metres&quot;: translate what the caption says.</extracomment>
+        <translation>Chilometri in metri</translation>
+    </message>
+    <message>
+        <source>Sq.Yards to Sq. Metres</source>
+        <extracomment>A conversion: square yards to square metres.</extracomment>
+        <translation>Iarde quadrate in metri quadrati</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <extracomment>The menu bar&apos;s one menu; &quot;&amp;&quot; marks its access key (Alt and the letter).</extracomment>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <extracomment>A command of the File menu; &quot;&amp;&quot; marks its access key in the menu.</extracomment>
+        <translation>&amp;Stampa</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Program</source>
+        <extracomment>A command of the File menu; &quot;&amp;&quot; marks its access key in the menu.</extracomment>
+        <translation>&amp;Esci dal programma</translation>
+    </message>
+</context>
+<context>
+    <name>Counted unit</name>
+    <message>
+        <source>Fahrenheight</source>
+        <extracomment>Degrees Fahrenheit (the English original misspells it), as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>one {grado Fahrenheit} other {gradi Fahrenheit}</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <extracomment>Degrees Fahrenheit, as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>one {grado Fahrenheit} other {gradi Fahrenheit}</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <extracomment>Degrees Celsius, as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>one {grado Celsius} other {gradi Celsius}</translation>
+    </message>
+    <message>
+        <source>Lbs</source>
+        <extracomment>Pounds (weight), abbreviated, as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>lb</translation>
+    </message>
+    <message>
+        <source>Ozs</source>
+        <extracomment>Ounces (weight), abbreviated (the same unit as &quot;Oz&quot;), as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>oz</translation>
+    </message>
+    <message>
+        <source>Oz</source>
+        <extracomment>Ounces (weight), abbreviated (the same unit as &quot;Ozs&quot;), as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>oz</translation>
+    </message>
+    <message>
+        <source>grams</source>
+        <extracomment>Grams (the same unit as &quot;Grams&quot;), as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>one {grammo} other {grammi}</translation>
+    </message>
+    <message>
+        <source>Grams</source>
+        <extracomment>Grams (the same unit as &quot;grams&quot;), as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>one {grammo} other {grammi}</translation>
+    </message>
+    <message>
+        <source>Kilograms</source>
+        <extracomment>Kilograms, as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>one {chilogrammo} other {chilogrammi}</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <extracomment>Feet, as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>one {piede} other {piedi}</translation>
+    </message>
+    <message>
+        <source>Metres</source>
+        <extracomment>Metres, as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>one {metro} other {metri}</translation>
+    </message>
+    <message>
+        <source>Kilometres</source>
+        <extracomment>Kilometres, as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>one {chilometro} other {chilometri}</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <extracomment>Miles, as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>one {miglio} other {miglia}</translation>
+    </message>
+    <message>
+        <source>Square Yards</source>
+        <extracomment>Square yards, as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>one {iarda quadrata} other {iarde quadrate}</translation>
+    </message>
+    <message>
+        <source>Square Metres</source>
+        <extracomment>Square metres, as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <translation>one {metro quadrato} other {metri quadrati}</translation>
+    </message>
+</context>
+<context>
+    <name>Fault</name>
+    <message>
+        <source>Converter met an error it cannot recover from and will close.
+
+%1</source>
+        <extracomment>Said before the program ends on a fault; %1 is what went wrong, in English.</extracomment>
+        <translation>Il Convertitore ha riscontrato un errore irrecuperabile e verrà chiuso.
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>Mode</name>
+    <message>
+        <source>%1 %2 Is Converted into%3 %4</source>
+        <extracomment>The report&apos;s line for a conversion: %1 the value, %2 its unit, %3 the result, %4 its unit. The English original joins the verb to the result (&quot;into100&quot;); write the sentence as your language needs it.</extracomment>
+        <translation>La conversione di %1 %2 dà %3 %4</translation>
+    </message>
+    <message>
+        <source>%1 %2%3 %4 Is Converted into%5 %6</source>
+        <extracomment>The report&apos;s line for pounds and ounces: %1 the pounds, %2 their unit, %3 the ounces, %4 their unit, %5 the result, %6 its unit. The English original joins the pounds&apos; unit to the ounces (&quot;Lbs3&quot;) and the verb to the result (&quot;into980&quot;); write the sentence as your language needs it.</extracomment>
+        <translation>La conversione di %1 %2 e %3 %4 dà %5 %6</translation>
+    </message>
+    <message>
+        <source>%1 %2 Is Converted Into%3 %4</source>
+        <extracomment>The report&apos;s line for a conversion: %1 the value, %2 its unit, %3 the result, %4 its unit. The English original capitalises &quot;Into&quot; and joins it to the result (&quot;Into3.048&quot;); write the sentence as your language needs it.</extracomment>
+        <translation>La conversione di %1 %2 dà %3 %4</translation>
+    </message>
+    <message>
+        <source>Fahrenheight</source>
+        <extracomment>A unit: degrees Fahrenheit. The English original misspells it; write the unit as your language spells it.</extracomment>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <extracomment>A unit: degrees Celsius.</extracomment>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <extracomment>A unit: degrees Fahrenheit, spelt right here.</extracomment>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Lbs</source>
+        <extracomment>A unit: pounds (weight), abbreviated.</extracomment>
+        <translation>lb</translation>
+    </message>
+    <message>
+        <source>Ozs</source>
+        <extracomment>A unit: ounces (weight), abbreviated.</extracomment>
+        <translation>oz</translation>
+    </message>
+    <message>
+        <source>grams</source>
+        <extracomment>A unit: grams, in lower case in the English original.</extracomment>
+        <translation>grammi</translation>
+    </message>
+    <message>
+        <source>Kilograms</source>
+        <extracomment>A unit: kilograms, for a result of 1000 grams or more.</extracomment>
+        <translation>chilogrammi</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <extracomment>A unit of length: feet.</extracomment>
+        <translation>piedi</translation>
+    </message>
+    <message>
+        <source>Metres</source>
+        <extracomment>A unit of length: metres.</extracomment>
+        <translation>metri</translation>
+    </message>
+    <message>
+        <source>Kilometres</source>
+        <extracomment>A unit of length: kilometres.</extracomment>
+        <translation>chilometri</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <extracomment>A unit of length: miles.</extracomment>
+        <translation>miglia</translation>
+    </message>
+    <message>
+        <source>Square Yards</source>
+        <extracomment>A unit of area: square yards.</extracomment>
+        <translation>iarde quadrate</translation>
+    </message>
+    <message>
+        <source>Square Metres</source>
+        <extracomment>A unit of area: square metres.</extracomment>
+        <translation>metri quadrati</translation>
+    </message>
+</context>
+<context>
+    <name>Printer</name>
+    <message>
+        <source>The report could not be printed: the page could not be prepared for printing.</source>
+        <extracomment>The box shown when printing fails: one whole sentence (or two), written as your language writes it.</extracomment>
+        <translation>Impossibile stampare il rapporto: la preparazione della pagina per la stampa non è riuscita.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the CUPS library has no %1.</source>
+        <extracomment>%1 is a function&apos;s name, as it stands.</extracomment>
+        <translation>Impossibile stampare il rapporto: nella libreria CUPS manca %1.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the CUPS library cannot be loaded (%1).</source>
+        <extracomment>%1 is the system loader&apos;s words, in English.</extracomment>
+        <translation>Impossibile stampare il rapporto: non è possibile caricare la libreria CUPS (%1).</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: no print service is running. Start the print service (CUPS), then print again.</source>
+        <translation>Impossibile stampare il rapporto: nessun servizio di stampa è in esecuzione. Avviare il servizio di stampa (CUPS), quindi stampare di nuovo.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the print service did not answer in time. Wait a moment, or restart the print service, then print again.</source>
+        <translation>Impossibile stampare il rapporto: il servizio di stampa non ha risposto in tempo. Attendere un momento o riavviare il servizio di stampa, quindi stampare di nuovo.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the print service reported a problem: %1.</source>
+        <extracomment>%1 is the print service&apos;s own words, without a final full stop.</extracomment>
+        <translation>Impossibile stampare il rapporto: il servizio di stampa ha segnalato un problema: %1.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the print service reported a problem: no answer.</source>
+        <translation>Impossibile stampare il rapporto: il servizio di stampa ha segnalato un problema: nessuna risposta.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: no printer is set up. Add a printer in the system&apos;s printer settings, then print again.</source>
+        <translation>Impossibile stampare il rapporto: non è configurata alcuna stampante. Aggiungere una stampante nelle impostazioni delle stampanti del sistema, quindi stampare di nuovo.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the default printer %1 is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again.</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>Impossibile stampare il rapporto: la stampante predefinita %1 non è più configurata. Scegliere un’altra stampante predefinita nelle impostazioni delle stampanti del sistema, quindi stampare di nuovo.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the default printer you chose is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again.</source>
+        <translation>Impossibile stampare il rapporto: la stampante predefinita scelta non è più configurata. Scegliere un’altra stampante predefinita nelle impostazioni delle stampanti del sistema, quindi stampare di nuovo.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: no printer is chosen as the default. Choose one in the system&apos;s printer settings, then print again.</source>
+        <translation>Impossibile stampare il rapporto: nessuna stampante è stata scelta come predefinita. Sceglierne una nelle impostazioni delle stampanti del sistema, quindi stampare di nuovo.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the printer %1 is not accepting jobs. Let it accept jobs in the system&apos;s printer settings, then print again.</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>Impossibile stampare il rapporto: la stampante %1 non accetta lavori. Consentirle di accettare lavori nelle impostazioni delle stampanti del sistema, quindi stampare di nuovo.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the printer %1 is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again.</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>Impossibile stampare il rapporto: la stampante %1 non è più configurata. Scegliere un’altra stampante predefinita nelle impostazioni delle stampanti del sistema, quindi stampare di nuovo.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the printer %1 did not take the report: %2.</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the print service&apos;s own words, without a final full stop.</extracomment>
+        <translation>Impossibile stampare il rapporto: la stampante %1 non ha accettato il rapporto: %2.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the printer %1 did not take the report: no reason given.</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>Impossibile stampare il rapporto: la stampante %1 non ha accettato il rapporto: nessun motivo indicato.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Conversion Report</source>
+        <extracomment>The report&apos;s heading, and the printed document&apos;s title as a print queue lists it.</extracomment>
+        <translation>Rapporto di conversione</translation>
+    </message>
+    <message>
+        <source>Drovanek</source>
+        <extracomment>The report&apos;s second heading: the author&apos;s name. Keep the name.</extracomment>
+        <translation>Drovanek</translation>
+    </message>
+</context>
+<context>
+    <name>Reset and exit</name>
+    <message>
+        <source>you love it!</source>
+        <extracomment>A joke box after Reset empties the boxes: the program teases the user for using it so much. Lower case as in the original; make it a tease in your language.</extracomment>
+        <translation>ti piace proprio, eh!</translation>
+    </message>
+    <message>
+        <source>you can&apos;t get enough of it!</source>
+        <extracomment>The title of the box that says &quot;you love it!&quot;, the same tease.</extracomment>
+        <translation>non ne hai mai abbastanza!</translation>
+    </message>
+    <message>
+        <source>Do you want it with Tamzik?</source>
+        <extracomment>A joke question of the Exit Program button, answered Yes or No: Tamzik is a name (a person); keep it. Whatever the answer, the program ends.</extracomment>
+        <translation>Lo vuoi fare con Tamzik?</translation>
+    </message>
+    <message>
+        <source>Do you love it?</source>
+        <extracomment>The title of the question about Tamzik, as cheeky.</extracomment>
+        <translation>Ti piace, eh?</translation>
+    </message>
+    <message>
+        <source>you make me sick!!</source>
+        <extracomment>The mock-disgusted answer to Yes about Tamzik.</extracomment>
+        <translation>mi fai schifo!!</translation>
+    </message>
+    <message>
+        <source>thats disgusting</source>
+        <extracomment>The title of &quot;you make me sick!!&quot;: mock disgust; the missing apostrophe is the original&apos;s own, no need to copy it.</extracomment>
+        <translation>che schifo</translation>
+    </message>
+    <message>
+        <source>yeah right!!</source>
+        <extracomment>The disbelieving answer to No about Tamzik: sarcastic, as &quot;yeah, sure!&quot;.</extracomment>
+        <translation>sì, come no!!</translation>
+    </message>
+    <message>
+        <source>bollocks</source>
+        <extracomment>The title of &quot;yeah right!!&quot;: rude British slang for &quot;nonsense&quot;; a mild swear word of your language that says the same.</extracomment>
+        <translation>balle</translation>
+    </message>
+    <message>
+        <source>Do you want to quit</source>
+        <extracomment>The question of File &gt; Exit Program; the missing question mark is the original&apos;s own.</extracomment>
+        <translation>Uscire dal programma?</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <extracomment>The title of &quot;Do you want to quit&quot;: a verb, to quit.</extracomment>
+        <translation>Esci</translation>
+    </message>
+</context>
+<context>
+    <name>Start-up</name>
+    <message>
+        <source>This Conversion Program belongs to Drovanek, who stole it off Quillane!!</source>
+        <extracomment>The first greeting, a joke: the program&apos;s author boasts that he stole it. Keep the names Drovanek and Quillane, and the cheek.</extracomment>
+        <translation>Questo programma di conversione è di Drovanek, che l’ha fregato a Quillane!!</translation>
+    </message>
+    <message>
+        <source>Please Select a Converter</source>
+        <extracomment>The second greeting: choose one of the conversions.</extracomment>
+        <translation>Scegliere una conversione</translation>
+    </message>
+</context>
+</TS>
