@@ -55,6 +55,10 @@ und druckt einen kurzen Bericht einer Umrechnung auf dem Standarddrucker.
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Unerwartetes Argument „%1“.</translation>
     </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
 </context>
 <context>
     <name>Convert</name>
@@ -173,6 +177,69 @@ und druckt einen kurzen Bericht einer Umrechnung auf dem Standarddrucker.
     </message>
 </context>
 <context>
+    <name>Counted unit</name>
+    <message>
+        <source>Fahrenheight</source>
+        <translation>Grad Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Grad Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Grad Celsius</translation>
+    </message>
+    <message>
+        <source>Lbs</source>
+        <translation>lb</translation>
+    </message>
+    <message>
+        <source>Ozs</source>
+        <translation>oz</translation>
+    </message>
+    <message>
+        <source>Oz</source>
+        <translation>oz</translation>
+    </message>
+    <message>
+        <source>grams</source>
+        <translation>Gramm</translation>
+    </message>
+    <message>
+        <source>Grams</source>
+        <translation>Gramm</translation>
+    </message>
+    <message>
+        <source>Kilograms</source>
+        <translation>Kilogramm</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <translation>Fuß</translation>
+    </message>
+    <message>
+        <source>Metres</source>
+        <translation>Meter</translation>
+    </message>
+    <message>
+        <source>Kilometres</source>
+        <translation>Kilometer</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <translation>one {Meile} other {Meilen}</translation>
+    </message>
+    <message>
+        <source>Square Yards</source>
+        <translation>Quadratyard</translation>
+    </message>
+    <message>
+        <source>Square Metres</source>
+        <translation>Quadratmeter</translation>
+    </message>
+</context>
+<context>
     <name>Fault</name>
     <message>
         <source>Converter met an error it cannot recover from and will close.
@@ -189,17 +256,17 @@ und druckt einen kurzen Bericht einer Umrechnung auf dem Standarddrucker.
     <message>
         <source>%1 %2 Is Converted into%3 %4</source>
         <extracomment>The report&apos;s line for a conversion: %1 the value, %2 its unit, %3 the result, %4 its unit. The English original joins the verb to the result (&quot;into100&quot;); write the sentence as your language needs it.</extracomment>
-        <translation>%1 %2 ergeben umgerechnet %3 %4</translation>
+        <translation>%1 %2 umgerechnet: %3 %4</translation>
     </message>
     <message>
         <source>%1 %2%3 %4 Is Converted into%5 %6</source>
         <extracomment>The report&apos;s line for pounds and ounces: %1 the pounds, %2 their unit, %3 the ounces, %4 their unit, %5 the result, %6 its unit. The English original joins the pounds&apos; unit to the ounces (&quot;Lbs3&quot;) and the verb to the result (&quot;into980&quot;); write the sentence as your language needs it.</extracomment>
-        <translation>%1 %2 und %3 %4 ergeben umgerechnet %5 %6</translation>
+        <translation>%1 %2 und %3 %4 umgerechnet: %5 %6</translation>
     </message>
     <message>
         <source>%1 %2 Is Converted Into%3 %4</source>
         <extracomment>The report&apos;s line for a conversion: %1 the value, %2 its unit, %3 the result, %4 its unit. The English original capitalises &quot;Into&quot; and joins it to the result (&quot;Into3.048&quot;); write the sentence as your language needs it.</extracomment>
-        <translation>%1 %2 ergeben umgerechnet %3 %4</translation>
+        <translation>%1 %2 umgerechnet: %3 %4</translation>
     </message>
     <message>
         <source>Fahrenheight</source>
@@ -270,74 +337,64 @@ und druckt einen kurzen Bericht einer Umrechnung auf dem Standarddrucker.
 <context>
     <name>Printer</name>
     <message>
-        <source>Conversion Report</source>
-        <extracomment>The printed document&apos;s title, as a print queue lists it: the report&apos;s heading.</extracomment>
-        <translation>Umrechnungsbericht</translation>
+        <source>The report could not be printed: the page could not be prepared for printing.</source>
+        <translation>Der Bericht konnte nicht gedruckt werden: Die Seite konnte nicht für den Druck vorbereitet werden.</translation>
     </message>
     <message>
-        <source>the page could not be prepared for printing</source>
-        <translation>die Seite konnte nicht für den Druck vorbereitet werden</translation>
+        <source>The report could not be printed: the CUPS library has no %1.</source>
+        <translation>Der Bericht konnte nicht gedruckt werden: Der CUPS-Bibliothek fehlt %1.</translation>
     </message>
     <message>
-        <source>the CUPS library has no %1</source>
-        <translation>der CUPS-Bibliothek fehlt %1</translation>
+        <source>The report could not be printed: the CUPS library cannot be loaded (%1).</source>
+        <translation>Der Bericht konnte nicht gedruckt werden: Die CUPS-Bibliothek kann nicht geladen werden (%1).</translation>
     </message>
     <message>
-        <source>the CUPS library cannot be loaded (%1)</source>
-        <translation>die CUPS-Bibliothek kann nicht geladen werden (%1)</translation>
+        <source>The report could not be printed: no print service is running. Start the print service (CUPS), then print again.</source>
+        <translation>Der Bericht konnte nicht gedruckt werden: Es läuft kein Druckdienst. Starten Sie den Druckdienst (CUPS) und drucken Sie dann erneut.</translation>
     </message>
     <message>
-        <source>no print service is running. Start the print service (CUPS), then print again</source>
-        <translation>es läuft kein Druckdienst. Starten Sie den Druckdienst (CUPS) und drucken Sie dann erneut</translation>
+        <source>The report could not be printed: the print service did not answer in time. Wait a moment, or restart the print service, then print again.</source>
+        <translation>Der Bericht konnte nicht gedruckt werden: Der Druckdienst hat nicht rechtzeitig geantwortet. Warten Sie einen Moment oder starten Sie den Druckdienst neu und drucken Sie dann erneut.</translation>
     </message>
     <message>
-        <source>the print service did not answer in time. Wait a moment, or restart the print service, then print again</source>
-        <translation>der Druckdienst hat nicht rechtzeitig geantwortet. Warten Sie einen Moment oder starten Sie den Druckdienst neu und drucken Sie dann erneut</translation>
+        <source>The report could not be printed: the print service reported a problem: %1.</source>
+        <translation>Der Bericht konnte nicht gedruckt werden: Der Druckdienst meldet ein Problem: %1.</translation>
     </message>
     <message>
-        <source>the print service reported a problem: %1</source>
-        <extracomment>%1 is the print service&apos;s own words.</extracomment>
-        <translation>der Druckdienst meldet ein Problem: %1</translation>
+        <source>The report could not be printed: the print service reported a problem: no answer.</source>
+        <translation>Der Bericht konnte nicht gedruckt werden: Der Druckdienst meldet ein Problem: keine Antwort.</translation>
     </message>
     <message>
-        <source>no answer</source>
-        <translation>keine Antwort</translation>
+        <source>The report could not be printed: no printer is set up. Add a printer in the system&apos;s printer settings, then print again.</source>
+        <translation>Der Bericht konnte nicht gedruckt werden: Es ist kein Drucker eingerichtet. Fügen Sie in den Druckereinstellungen des Systems einen Drucker hinzu und drucken Sie dann erneut.</translation>
     </message>
     <message>
-        <source>no printer is set up. Add a printer in the system&apos;s printer settings, then print again</source>
-        <translation>es ist kein Drucker eingerichtet. Fügen Sie in den Druckereinstellungen des Systems einen Drucker hinzu und drucken Sie dann erneut</translation>
+        <source>The report could not be printed: the default printer %1 is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again.</source>
+        <translation>Der Bericht konnte nicht gedruckt werden: Der Standarddrucker %1 ist nicht mehr eingerichtet. Wählen Sie in den Druckereinstellungen des Systems einen anderen Standarddrucker und drucken Sie dann erneut.</translation>
     </message>
     <message>
-        <source>the default printer %1 is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again</source>
-        <extracomment>%1 is the printer&apos;s name.</extracomment>
-        <translation>der Standarddrucker %1 ist nicht mehr eingerichtet. Wählen Sie in den Druckereinstellungen des Systems einen anderen Standarddrucker und drucken Sie dann erneut</translation>
+        <source>The report could not be printed: the default printer you chose is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again.</source>
+        <translation>Der Bericht konnte nicht gedruckt werden: Der von Ihnen gewählte Standarddrucker ist nicht mehr eingerichtet. Wählen Sie in den Druckereinstellungen des Systems einen anderen Standarddrucker und drucken Sie dann erneut.</translation>
     </message>
     <message>
-        <source>the default printer you chose is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again</source>
-        <translation>der von Ihnen gewählte Standarddrucker ist nicht mehr eingerichtet. Wählen Sie in den Druckereinstellungen des Systems einen anderen Standarddrucker und drucken Sie dann erneut</translation>
+        <source>The report could not be printed: no printer is chosen as the default. Choose one in the system&apos;s printer settings, then print again.</source>
+        <translation>Der Bericht konnte nicht gedruckt werden: Es ist kein Drucker als Standard gewählt. Wählen Sie in den Druckereinstellungen des Systems einen aus und drucken Sie dann erneut.</translation>
     </message>
     <message>
-        <source>no printer is chosen as the default. Choose one in the system&apos;s printer settings, then print again</source>
-        <translation>es ist kein Drucker als Standard gewählt. Wählen Sie in den Druckereinstellungen des Systems einen aus und drucken Sie dann erneut</translation>
+        <source>The report could not be printed: the printer %1 is not accepting jobs. Let it accept jobs in the system&apos;s printer settings, then print again.</source>
+        <translation>Der Bericht konnte nicht gedruckt werden: Der Drucker %1 nimmt keine Aufträge an. Lassen Sie ihn in den Druckereinstellungen des Systems Aufträge annehmen und drucken Sie dann erneut.</translation>
     </message>
     <message>
-        <source>the printer %1 is not accepting jobs. Let it accept jobs in the system&apos;s printer settings, then print again</source>
-        <extracomment>%1 is the printer&apos;s name.</extracomment>
-        <translation>der Drucker %1 nimmt keine Aufträge an. Lassen Sie ihn in den Druckereinstellungen des Systems Aufträge annehmen und drucken Sie dann erneut</translation>
+        <source>The report could not be printed: the printer %1 is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again.</source>
+        <translation>Der Bericht konnte nicht gedruckt werden: Der Drucker %1 ist nicht mehr eingerichtet. Wählen Sie in den Druckereinstellungen des Systems einen anderen Standarddrucker und drucken Sie dann erneut.</translation>
     </message>
     <message>
-        <source>the printer %1 is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again</source>
-        <extracomment>%1 is the printer&apos;s name.</extracomment>
-        <translation>der Drucker %1 ist nicht mehr eingerichtet. Wählen Sie in den Druckereinstellungen des Systems einen anderen Standarddrucker und drucken Sie dann erneut</translation>
+        <source>The report could not be printed: the printer %1 did not take the report: %2.</source>
+        <translation>Der Bericht konnte nicht gedruckt werden: Der Drucker %1 hat den Bericht nicht angenommen: %2.</translation>
     </message>
     <message>
-        <source>the printer %1 did not take the report: %2</source>
-        <extracomment>%1 is the printer&apos;s name, %2 the print service&apos;s own words.</extracomment>
-        <translation>der Drucker %1 hat den Bericht nicht angenommen: %2</translation>
-    </message>
-    <message>
-        <source>no reason given</source>
-        <translation>kein Grund angegeben</translation>
+        <source>The report could not be printed: the printer %1 did not take the report: no reason given.</source>
+        <translation>Der Bericht konnte nicht gedruckt werden: Der Drucker %1 hat den Bericht nicht angenommen und keinen Grund angegeben.</translation>
     </message>
 </context>
 <context>
@@ -350,11 +407,6 @@ und druckt einen kurzen Bericht einer Umrechnung auf dem Standarddrucker.
 </context>
 <context>
     <name>Report</name>
-    <message>
-        <source>The report could not be printed: %1.</source>
-        <extracomment>%1 says why, and what to do about it, in a sentence of its own without its final full stop.</extracomment>
-        <translation>Der Bericht konnte nicht gedruckt werden: %1.</translation>
-    </message>
     <message>
         <source>Conversion Report</source>
         <translation>Umrechnungsbericht</translation>
