@@ -206,7 +206,7 @@ a short report of a conversion on the default printer.
     </message>
     <message>
         <source>Oz</source>
-        <extracomment>Ounces (weight), as the window opens in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <extracomment>Ounces (weight; the caption the window opens with) in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
         <translation>one {ουγγιά} other {ουγγιές}</translation>
     </message>
     <message>
@@ -216,7 +216,7 @@ a short report of a conversion on the default printer.
     </message>
     <message>
         <source>Grams</source>
-        <extracomment>Grams, as the window opens in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <extracomment>Grams (the caption the window opens with) in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
         <translation>one {γραμμάριο} other {γραμμάρια}</translation>
     </message>
     <message>
