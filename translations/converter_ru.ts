@@ -47,6 +47,11 @@ a short report of a conversion on the default printer.
         <translation>Параметры Qt для окна, например:</translation>
     </message>
     <message>
+        <source>NAME</source>
+        <extracomment>The placeholder for a value in --help&apos;s lines of Qt&apos;s options (-platform NAME, -style NAME), in capitals as your language&apos;s command-line help writes one.</extracomment>
+        <translation>ИМЯ</translation>
+    </message>
+    <message>
         <source>Try &apos;converter --help&apos; for more information.</source>
         <extracomment>Said after a mistake on the command line; keep &quot;converter --help&quot; as it is typed.</extracomment>
         <translation>По команде «converter --help» можно получить дополнительную информацию.</translation>
@@ -129,12 +134,12 @@ a short report of a conversion on the default printer.
     <message>
         <source>Fahrenheight to Celsius</source>
         <extracomment>A conversion. The English original misspells Fahrenheit; write it as your language does.</extracomment>
-        <translation>Фаренгейт в Цельсий</translation>
+        <translation>Градусы Фаренгейта в градусы Цельсия</translation>
     </message>
     <message>
         <source>Celsius to Fahrenheight</source>
         <extracomment>A conversion. The English original misspells Fahrenheit; write it as your language does.</extracomment>
-        <translation>Цельсий в Фаренгейт</translation>
+        <translation>Градусы Цельсия в градусы Фаренгейта</translation>
     </message>
     <message>
         <source>Lbs and Ozs to grams</source>
@@ -173,6 +178,84 @@ a short report of a conversion on the default printer.
     </message>
 </context>
 <context>
+    <name>Counted unit</name>
+    <message>
+        <source>Fahrenheight</source>
+        <extracomment>Degrees Fahrenheit (the English original misspells it) in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <translation>one {градус Фаренгейта} few {градуса Фаренгейта} many {градусов Фаренгейта} other {градуса Фаренгейта}</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <extracomment>Degrees Fahrenheit in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <translation>one {градус Фаренгейта} few {градуса Фаренгейта} many {градусов Фаренгейта} other {градуса Фаренгейта}</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <extracomment>Degrees Celsius in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <translation>one {градус Цельсия} few {градуса Цельсия} many {градусов Цельсия} other {градуса Цельсия}</translation>
+    </message>
+    <message>
+        <source>Lbs</source>
+        <extracomment>Pounds (weight) in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <translation>one {фунт} few {фунта} many {фунтов} other {фунта}</translation>
+    </message>
+    <message>
+        <source>Ozs</source>
+        <extracomment>Ounces (weight) in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <translation>one {унция} few {унции} many {унций} other {унции}</translation>
+    </message>
+    <message>
+        <source>Oz</source>
+        <extracomment>Ounces (weight; the caption the window opens with) in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <translation>one {унция} few {унции} many {унций} other {унции}</translation>
+    </message>
+    <message>
+        <source>grams</source>
+        <extracomment>Grams in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <translation>one {грамм} few {грамма} many {граммов} other {грамма}</translation>
+    </message>
+    <message>
+        <source>Grams</source>
+        <extracomment>Grams (the caption the window opens with) in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <translation>one {грамм} few {грамма} many {граммов} other {грамма}</translation>
+    </message>
+    <message>
+        <source>Kilograms</source>
+        <extracomment>Kilograms in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <translation>one {килограмм} few {килограмма} many {килограммов} other {килограмма}</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <extracomment>Feet in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <translation>one {фут} few {фута} many {футов} other {фута}</translation>
+    </message>
+    <message>
+        <source>Metres</source>
+        <extracomment>Metres in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <translation>one {метр} few {метра} many {метров} other {метра}</translation>
+    </message>
+    <message>
+        <source>Kilometres</source>
+        <extracomment>Kilometres in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <translation>one {километр} few {километра} many {километров} other {километра}</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <extracomment>Miles in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <translation>one {миля} few {мили} many {миль} other {мили}</translation>
+    </message>
+    <message>
+        <source>Square Yards</source>
+        <extracomment>Square yards in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <translation>one {квадратный ярд} few {квадратных ярда} many {квадратных ярдов} other {квадратного ярда}</translation>
+    </message>
+    <message>
+        <source>Square Metres</source>
+        <extracomment>Square metres in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <translation>one {квадратный метр} few {квадратных метра} many {квадратных метров} other {квадратного метра}</translation>
+    </message>
+</context>
+<context>
     <name>Fault</name>
     <message>
         <source>Converter met an error it cannot recover from and will close.
@@ -189,32 +272,32 @@ a short report of a conversion on the default printer.
     <message>
         <source>%1 %2 Is Converted into%3 %4</source>
         <extracomment>The report&apos;s line for a conversion: %1 the value, %2 its unit, %3 the result, %4 its unit. The English original joins the verb to the result (&quot;into100&quot;); write the sentence as your language needs it.</extracomment>
-        <translation>%2: %1 → %4: %3</translation>
+        <translation>%1 %2 — это %3 %4</translation>
     </message>
     <message>
         <source>%1 %2%3 %4 Is Converted into%5 %6</source>
         <extracomment>The report&apos;s line for pounds and ounces: %1 the pounds, %2 their unit, %3 the ounces, %4 their unit, %5 the result, %6 its unit. The English original joins the pounds&apos; unit to the ounces (&quot;Lbs3&quot;) and the verb to the result (&quot;into980&quot;); write the sentence as your language needs it.</extracomment>
-        <translation>%2: %1, %4: %3 → %6: %5</translation>
+        <translation>%1 %2 %3 %4 — это %5 %6</translation>
     </message>
     <message>
         <source>%1 %2 Is Converted Into%3 %4</source>
         <extracomment>The report&apos;s line for a conversion: %1 the value, %2 its unit, %3 the result, %4 its unit. The English original capitalises &quot;Into&quot; and joins it to the result (&quot;Into3.048&quot;); write the sentence as your language needs it.</extracomment>
-        <translation>%2: %1 → %4: %3</translation>
+        <translation>%1 %2 — это %3 %4</translation>
     </message>
     <message>
         <source>Fahrenheight</source>
         <extracomment>A unit: degrees Fahrenheit. The English original misspells it; write the unit as your language spells it.</extracomment>
-        <translation>Фаренгейт</translation>
+        <translation>Градусы Фаренгейта</translation>
     </message>
     <message>
         <source>Celsius</source>
         <extracomment>A unit: degrees Celsius.</extracomment>
-        <translation>Цельсий</translation>
+        <translation>Градусы Цельсия</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
         <extracomment>A unit: degrees Fahrenheit, spelt right here.</extracomment>
-        <translation>Фаренгейт</translation>
+        <translation>Градусы Фаренгейта</translation>
     </message>
     <message>
         <source>Lbs</source>
@@ -270,74 +353,72 @@ a short report of a conversion on the default printer.
 <context>
     <name>Printer</name>
     <message>
-        <source>Conversion Report</source>
-        <extracomment>The printed document&apos;s title, as a print queue lists it: the report&apos;s heading.</extracomment>
-        <translation>Отчёт о пересчёте</translation>
+        <source>The report could not be printed: the page could not be prepared for printing.</source>
+        <translation>Не удалось напечатать отчёт: не получилось подготовить страницу к печати.</translation>
     </message>
     <message>
-        <source>the page could not be prepared for printing</source>
-        <translation>не удалось подготовить страницу к печати</translation>
+        <source>The report could not be printed: the CUPS library has no %1.</source>
+        <extracomment>%1 is the name of a function of the CUPS library, as it stands.</extracomment>
+        <translation>Не удалось напечатать отчёт: в библиотеке CUPS нет %1.</translation>
     </message>
     <message>
-        <source>the CUPS library has no %1</source>
-        <translation>в библиотеке CUPS нет %1</translation>
+        <source>The report could not be printed: the CUPS library cannot be loaded (%1).</source>
+        <extracomment>%1 is the system loader&apos;s own words, in English.</extracomment>
+        <translation>Не удалось напечатать отчёт: не удаётся загрузить библиотеку CUPS (%1).</translation>
     </message>
     <message>
-        <source>the CUPS library cannot be loaded (%1)</source>
-        <translation>не удаётся загрузить библиотеку CUPS (%1)</translation>
+        <source>The report could not be printed: no print service is running. Start the print service (CUPS), then print again.</source>
+        <translation>Не удалось напечатать отчёт: служба печати не запущена. Запустите службу печати (CUPS), затем повторите печать.</translation>
     </message>
     <message>
-        <source>no print service is running. Start the print service (CUPS), then print again</source>
-        <translation>служба печати не запущена. Запустите службу печати (CUPS), затем повторите печать</translation>
+        <source>The report could not be printed: the print service did not answer in time. Wait a moment, or restart the print service, then print again.</source>
+        <translation>Не удалось напечатать отчёт: служба печати не ответила вовремя. Подождите немного или перезапустите службу печати, затем повторите печать.</translation>
     </message>
     <message>
-        <source>the print service did not answer in time. Wait a moment, or restart the print service, then print again</source>
-        <translation>служба печати не ответила вовремя. Подождите немного или перезапустите службу печати, затем повторите печать</translation>
+        <source>The report could not be printed: the print service reported a problem: %1.</source>
+        <extracomment>%1 is the print service&apos;s own words, without a final full stop.</extracomment>
+        <translation>Не удалось напечатать отчёт: служба печати сообщила о проблеме: %1.</translation>
     </message>
     <message>
-        <source>the print service reported a problem: %1</source>
-        <extracomment>%1 is the print service&apos;s own words.</extracomment>
-        <translation>служба печати сообщила о проблеме: %1</translation>
+        <source>The report could not be printed: the print service reported a problem: no answer.</source>
+        <translation>Не удалось напечатать отчёт: служба печати сообщила о проблеме: нет ответа.</translation>
     </message>
     <message>
-        <source>no answer</source>
-        <translation>нет ответа</translation>
+        <source>The report could not be printed: no printer is set up. Add a printer in the system&apos;s printer settings, then print again.</source>
+        <translation>Не удалось напечатать отчёт: принтер не настроен. Добавьте принтер в системных настройках принтеров, затем повторите печать.</translation>
     </message>
     <message>
-        <source>no printer is set up. Add a printer in the system&apos;s printer settings, then print again</source>
-        <translation>принтер не настроен. Добавьте принтер в системных настройках принтеров, затем повторите печать</translation>
-    </message>
-    <message>
-        <source>the default printer %1 is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again</source>
+        <source>The report could not be printed: the default printer %1 is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again.</source>
         <extracomment>%1 is the printer&apos;s name.</extracomment>
-        <translation>принтер по умолчанию %1 больше не настроен. Выберите другой принтер по умолчанию в системных настройках принтеров, затем повторите печать</translation>
+        <translation>Не удалось напечатать отчёт: принтер по умолчанию %1 больше не настроен. Выберите другой принтер по умолчанию в системных настройках принтеров, затем повторите печать.</translation>
     </message>
     <message>
-        <source>the default printer you chose is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again</source>
-        <translation>выбранный вами принтер по умолчанию больше не настроен. Выберите другой принтер по умолчанию в системных настройках принтеров, затем повторите печать</translation>
+        <source>The report could not be printed: the default printer you chose is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again.</source>
+        <translation>Не удалось напечатать отчёт: выбранный вами принтер по умолчанию больше не настроен. Выберите другой принтер по умолчанию в системных настройках принтеров, затем повторите печать.</translation>
     </message>
     <message>
-        <source>no printer is chosen as the default. Choose one in the system&apos;s printer settings, then print again</source>
-        <translation>принтер по умолчанию не выбран. Выберите его в системных настройках принтеров, затем повторите печать</translation>
+        <source>The report could not be printed: no printer is chosen as the default. Choose one in the system&apos;s printer settings, then print again.</source>
+        <translation>Не удалось напечатать отчёт: принтер по умолчанию не выбран. Выберите его в системных настройках принтеров, затем повторите печать.</translation>
     </message>
     <message>
-        <source>the printer %1 is not accepting jobs. Let it accept jobs in the system&apos;s printer settings, then print again</source>
+        <source>The report could not be printed: the printer %1 is not accepting jobs. Let it accept jobs in the system&apos;s printer settings, then print again.</source>
         <extracomment>%1 is the printer&apos;s name.</extracomment>
-        <translation>принтер %1 не принимает задания. Разрешите ему принимать задания в системных настройках принтеров, затем повторите печать</translation>
+        <translation>Не удалось напечатать отчёт: принтер %1 не принимает задания. Разрешите ему принимать задания в системных настройках принтеров, затем повторите печать.</translation>
     </message>
     <message>
-        <source>the printer %1 is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again</source>
+        <source>The report could not be printed: the printer %1 is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again.</source>
         <extracomment>%1 is the printer&apos;s name.</extracomment>
-        <translation>принтер %1 больше не настроен. Выберите другой принтер по умолчанию в системных настройках принтеров, затем повторите печать</translation>
+        <translation>Не удалось напечатать отчёт: принтер %1 больше не настроен. Выберите другой принтер по умолчанию в системных настройках принтеров, затем повторите печать.</translation>
     </message>
     <message>
-        <source>the printer %1 did not take the report: %2</source>
-        <extracomment>%1 is the printer&apos;s name, %2 the print service&apos;s own words.</extracomment>
-        <translation>принтер %1 не принял отчёт: %2</translation>
+        <source>The report could not be printed: the printer %1 did not take the report: %2.</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the print service&apos;s own words, without a final full stop.</extracomment>
+        <translation>Не удалось напечатать отчёт: принтер %1 не принял отчёт: %2.</translation>
     </message>
     <message>
-        <source>no reason given</source>
-        <translation>причина не указана</translation>
+        <source>The report could not be printed: the printer %1 did not take the report: no reason given.</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>Не удалось напечатать отчёт: принтер %1 не принял отчёт: причина не указана.</translation>
     </message>
 </context>
 <context>
@@ -351,12 +432,8 @@ a short report of a conversion on the default printer.
 <context>
     <name>Report</name>
     <message>
-        <source>The report could not be printed: %1.</source>
-        <extracomment>%1 says why, and what to do about it, in a sentence of its own without its final full stop.</extracomment>
-        <translation>Не удалось напечатать отчёт: %1.</translation>
-    </message>
-    <message>
         <source>Conversion Report</source>
+        <extracomment>The report&apos;s heading, also the printed document&apos;s title as a print queue lists it.</extracomment>
         <translation>Отчёт о пересчёте</translation>
     </message>
     <message>
@@ -423,7 +500,7 @@ a short report of a conversion on the default printer.
     <message>
         <source>This Conversion Program belongs to Drovanek, who stole it off Quillane!!</source>
         <extracomment>The first greeting, a joke: the program&apos;s author boasts that he stole it. Keep the names Drovanek and Quillane, and the cheek.</extracomment>
-        <translation>Эта программа пересчёта принадлежит Drovanek, а он спёр её у Quillane!!</translation>
+        <translation>Эта программа пересчёта — собственность Drovanek, стащенная у Quillane!!</translation>
     </message>
     <message>
         <source>Please Select a Converter</source>

@@ -1,0 +1,511 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="el">
+<context>
+    <name>Application</name>
+    <message>
+        <source>Converter</source>
+        <extracomment>The program&apos;s name, the title of its message boxes and what a screen reader calls its window.</extracomment>
+        <translation>Μετατροπέας</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>print this help and exit</source>
+        <translation>εμφάνιση αυτής της βοήθειας και έξοδος</translation>
+    </message>
+    <message>
+        <source>print the version and exit</source>
+        <translation>εμφάνιση της έκδοσης και έξοδος</translation>
+    </message>
+    <message>
+        <source>show the window on this Qt platform: xcb, wayland...</source>
+        <translation>εμφάνιση του παραθύρου σε αυτή την πλατφόρμα Qt: xcb, wayland...</translation>
+    </message>
+    <message>
+        <source>draw the window in this Qt style, such as Fusion</source>
+        <translation>σχεδίαση του παραθύρου σε αυτό το στιλ Qt, π.χ. Fusion</translation>
+    </message>
+    <message>
+        <source>lay the window out from right to left</source>
+        <translation>διάταξη του παραθύρου από τα δεξιά προς τα αριστερά</translation>
+    </message>
+    <message>
+        <source>Usage: converter [OPTION]...
+Opens a window that converts temperatures, weights, lengths and areas, and prints
+a short report of a conversion on the default printer.
+</source>
+        <extracomment>The head of --help. Keep &quot;converter&quot; and &quot;[OPTION]...&quot; as they are typed; keep each line within 80 characters.</extracomment>
+        <translation>Χρήση: converter [OPTION]...
+Ανοίγει ένα παράθυρο που μετατρέπει θερμοκρασίες, βάρη, μήκη και εμβαδά, και
+εκτυπώνει μια σύντομη αναφορά της μετατροπής στον προεπιλεγμένο εκτυπωτή.
+</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s options for the window, such as:</source>
+        <translation>Επιλογές του Qt για το παράθυρο, όπως:</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <extracomment>The placeholder for a value in --help&apos;s lines of Qt&apos;s options (-platform NAME, -style NAME), in capitals as your language&apos;s command-line help writes one.</extracomment>
+        <translation>ΟΝΟΜΑ</translation>
+    </message>
+    <message>
+        <source>Try &apos;converter --help&apos; for more information.</source>
+        <extracomment>Said after a mistake on the command line; keep &quot;converter --help&quot; as it is typed.</extracomment>
+        <translation>Δοκιμάστε «converter --help» για περισσότερες πληροφορίες.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Απρόσμενο όρισμα «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>Convert</name>
+    <message>
+        <source>Enter Digits</source>
+        <extracomment>Said when a box holds no number.</extracomment>
+        <translation>Εισαγάγετε ψηφία</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <extracomment>The title of the box that says &quot;Enter Digits&quot;.</extracomment>
+        <translation>ΣΦΑΛΜΑ</translation>
+    </message>
+</context>
+<context>
+    <name>Converter</name>
+    <message>
+        <source>Value to convert</source>
+        <extracomment>What a screen reader calls the box the value is typed in.</extracomment>
+        <translation>Τιμή προς μετατροπή</translation>
+    </message>
+    <message>
+        <source>Ounces</source>
+        <extracomment>What a screen reader calls the box the ounces are typed in.</extracomment>
+        <translation>Ουγγιές</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <extracomment>What a screen reader calls the box the result is written in.</extracomment>
+        <translation>Αποτέλεσμα</translation>
+    </message>
+    <message>
+        <source>Lbs</source>
+        <extracomment>The unit above the value box as the window opens: pounds, abbreviated.</extracomment>
+        <translation>Λίβρες</translation>
+    </message>
+    <message>
+        <source>Oz</source>
+        <extracomment>The unit above the ounces box as the window opens: ounces, abbreviated.</extracomment>
+        <translation>Ουγγιές</translation>
+    </message>
+    <message>
+        <source>Grams</source>
+        <extracomment>The unit above the result box as the window opens.</extracomment>
+        <translation>Γραμμάρια</translation>
+    </message>
+    <message>
+        <source>Drovanek 1999</source>
+        <extracomment>The author&apos;s name and the year of the program; keep the name.</extracomment>
+        <translation>Drovanek 1999</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <extracomment>A button: convert the value.</extracomment>
+        <translation>Μετατροπή</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <extracomment>A button: empty the boxes.</extracomment>
+        <translation>Καθαρισμός</translation>
+    </message>
+    <message>
+        <source>Exit Program</source>
+        <extracomment>A button: end the program (after a joke question).</extracomment>
+        <translation>Έξοδος από το πρόγραμμα</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <extracomment>A button: print a report of the conversion.</extracomment>
+        <translation>Εκτύπωση</translation>
+    </message>
+    <message>
+        <source>Fahrenheight to Celsius</source>
+        <extracomment>A conversion. The English original misspells Fahrenheit; write it as your language does.</extracomment>
+        <translation>Φαρενάιτ σε Κελσίου</translation>
+    </message>
+    <message>
+        <source>Celsius to Fahrenheight</source>
+        <extracomment>A conversion. The English original misspells Fahrenheit; write it as your language does.</extracomment>
+        <translation>Κελσίου σε Φαρενάιτ</translation>
+    </message>
+    <message>
+        <source>Lbs and Ozs to grams</source>
+        <extracomment>A conversion: pounds and ounces to grams.</extracomment>
+        <translation>Λίβρες και ουγγιές σε γραμμάρια</translation>
+    </message>
+    <message>
+        <source>Feet to Metres</source>
+        <extracomment>A conversion: feet to metres.</extracomment>
+        <translation>Πόδια σε μέτρα</translation>
+    </message>
+    <message>
+        <source>Kilometres to Metres</source>
+        <extracomment>A conversion. It converts kilometres to miles, yet the original&apos;s caption says &quot;Metres&quot;: translate what the caption says.</extracomment>
+        <translation>Χιλιόμετρα σε μέτρα</translation>
+    </message>
+    <message>
+        <source>Sq.Yards to Sq. Metres</source>
+        <extracomment>A conversion: square yards to square metres.</extracomment>
+        <translation>Τετρ. γιάρδες σε τετρ. μέτρα</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <extracomment>The menu bar&apos;s one menu; &quot;&amp;&quot; marks its access key (Alt and the letter).</extracomment>
+        <translation>&amp;Αρχείο</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <extracomment>A command of the File menu; &quot;&amp;&quot; marks its access key in the menu.</extracomment>
+        <translation>&amp;Εκτύπωση</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Program</source>
+        <extracomment>A command of the File menu; &quot;&amp;&quot; marks its access key in the menu.</extracomment>
+        <translation>Έ&amp;ξοδος από το πρόγραμμα</translation>
+    </message>
+</context>
+<context>
+    <name>Counted unit</name>
+    <message>
+        <source>Fahrenheight</source>
+        <extracomment>Degrees Fahrenheit (the English original misspells it) in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <translation>one {βαθμός Φαρενάιτ} other {βαθμοί Φαρενάιτ}</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <extracomment>Degrees Fahrenheit in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <translation>one {βαθμός Φαρενάιτ} other {βαθμοί Φαρενάιτ}</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <extracomment>Degrees Celsius in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <translation>one {βαθμός Κελσίου} other {βαθμοί Κελσίου}</translation>
+    </message>
+    <message>
+        <source>Lbs</source>
+        <extracomment>Pounds (weight) in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <translation>one {λίβρα} other {λίβρες}</translation>
+    </message>
+    <message>
+        <source>Ozs</source>
+        <extracomment>Ounces (weight) in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <translation>one {ουγγιά} other {ουγγιές}</translation>
+    </message>
+    <message>
+        <source>Oz</source>
+        <extracomment>Ounces (weight; the caption the window opens with) in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <translation>one {ουγγιά} other {ουγγιές}</translation>
+    </message>
+    <message>
+        <source>grams</source>
+        <extracomment>Grams in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <translation>one {γραμμάριο} other {γραμμάρια}</translation>
+    </message>
+    <message>
+        <source>Grams</source>
+        <extracomment>Grams (the caption the window opens with) in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <translation>one {γραμμάριο} other {γραμμάρια}</translation>
+    </message>
+    <message>
+        <source>Kilograms</source>
+        <extracomment>Kilograms in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <translation>one {χιλιόγραμμο} other {χιλιόγραμμα}</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <extracomment>Feet in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <translation>one {πόδι} other {πόδια}</translation>
+    </message>
+    <message>
+        <source>Metres</source>
+        <extracomment>Metres in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <translation>one {μέτρο} other {μέτρα}</translation>
+    </message>
+    <message>
+        <source>Kilometres</source>
+        <extracomment>Kilometres in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <translation>one {χιλιόμετρο} other {χιλιόμετρα}</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <extracomment>Miles in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <translation>one {μίλι} other {μίλια}</translation>
+    </message>
+    <message>
+        <source>Square Yards</source>
+        <extracomment>Square yards in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <translation>one {τετραγωνική γιάρδα} other {τετραγωνικές γιάρδες}</translation>
+    </message>
+    <message>
+        <source>Square Metres</source>
+        <extracomment>Square metres in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <translation>one {τετραγωνικό μέτρο} other {τετραγωνικά μέτρα}</translation>
+    </message>
+</context>
+<context>
+    <name>Fault</name>
+    <message>
+        <source>Converter met an error it cannot recover from and will close.
+
+%1</source>
+        <extracomment>Said before the program ends on a fault; %1 is what went wrong, in English.</extracomment>
+        <translation>Ο Μετατροπέας αντιμετώπισε ένα σφάλμα από το οποίο δεν μπορεί να ανακάμψει και θα κλείσει.
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>Mode</name>
+    <message>
+        <source>%1 %2 Is Converted into%3 %4</source>
+        <extracomment>The report&apos;s line for a conversion: %1 the value, %2 its unit, %3 the result, %4 its unit. The English original joins the verb to the result (&quot;into100&quot;); write the sentence as your language needs it.</extracomment>
+        <translation>%1 %2 είναι %3 %4</translation>
+    </message>
+    <message>
+        <source>%1 %2%3 %4 Is Converted into%5 %6</source>
+        <extracomment>The report&apos;s line for pounds and ounces: %1 the pounds, %2 their unit, %3 the ounces, %4 their unit, %5 the result, %6 its unit. The English original joins the pounds&apos; unit to the ounces (&quot;Lbs3&quot;) and the verb to the result (&quot;into980&quot;); write the sentence as your language needs it.</extracomment>
+        <translation>%1 %2 και %3 %4 είναι %5 %6</translation>
+    </message>
+    <message>
+        <source>%1 %2 Is Converted Into%3 %4</source>
+        <extracomment>The report&apos;s line for a conversion: %1 the value, %2 its unit, %3 the result, %4 its unit. The English original capitalises &quot;Into&quot; and joins it to the result (&quot;Into3.048&quot;); write the sentence as your language needs it.</extracomment>
+        <translation>%1 %2 είναι %3 %4</translation>
+    </message>
+    <message>
+        <source>Fahrenheight</source>
+        <extracomment>A unit: degrees Fahrenheit. The English original misspells it; write the unit as your language spells it.</extracomment>
+        <translation>Βαθμοί Φαρενάιτ</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <extracomment>A unit: degrees Celsius.</extracomment>
+        <translation>Βαθμοί Κελσίου</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <extracomment>A unit: degrees Fahrenheit, spelt right here.</extracomment>
+        <translation>Βαθμοί Φαρενάιτ</translation>
+    </message>
+    <message>
+        <source>Lbs</source>
+        <extracomment>A unit: pounds (weight), abbreviated.</extracomment>
+        <translation>Λίβρες</translation>
+    </message>
+    <message>
+        <source>Ozs</source>
+        <extracomment>A unit: ounces (weight), abbreviated.</extracomment>
+        <translation>Ουγγιές</translation>
+    </message>
+    <message>
+        <source>grams</source>
+        <extracomment>A unit: grams, in lower case in the English original.</extracomment>
+        <translation>Γραμμάρια</translation>
+    </message>
+    <message>
+        <source>Kilograms</source>
+        <extracomment>A unit: kilograms, for a result of 1000 grams or more.</extracomment>
+        <translation>Χιλιόγραμμα</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <extracomment>A unit of length: feet.</extracomment>
+        <translation>Πόδια</translation>
+    </message>
+    <message>
+        <source>Metres</source>
+        <extracomment>A unit of length: metres.</extracomment>
+        <translation>Μέτρα</translation>
+    </message>
+    <message>
+        <source>Kilometres</source>
+        <extracomment>A unit of length: kilometres.</extracomment>
+        <translation>Χιλιόμετρα</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <extracomment>A unit of length: miles.</extracomment>
+        <translation>Μίλια</translation>
+    </message>
+    <message>
+        <source>Square Yards</source>
+        <extracomment>A unit of area: square yards.</extracomment>
+        <translation>Τετραγωνικές γιάρδες</translation>
+    </message>
+    <message>
+        <source>Square Metres</source>
+        <extracomment>A unit of area: square metres.</extracomment>
+        <translation>Τετραγωνικά μέτρα</translation>
+    </message>
+</context>
+<context>
+    <name>Printer</name>
+    <message>
+        <source>The report could not be printed: the page could not be prepared for printing.</source>
+        <translation>Δεν ήταν δυνατή η εκτύπωση της αναφοράς: δεν ήταν δυνατή η προετοιμασία της σελίδας για εκτύπωση.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the CUPS library has no %1.</source>
+        <extracomment>%1 is the name of a function of the CUPS library, as it stands.</extracomment>
+        <translation>Δεν ήταν δυνατή η εκτύπωση της αναφοράς: η βιβλιοθήκη CUPS δεν διαθέτει %1.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the CUPS library cannot be loaded (%1).</source>
+        <extracomment>%1 is the system loader&apos;s own words, in English.</extracomment>
+        <translation>Δεν ήταν δυνατή η εκτύπωση της αναφοράς: η βιβλιοθήκη CUPS δεν μπορεί να φορτωθεί (%1).</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: no print service is running. Start the print service (CUPS), then print again.</source>
+        <translation>Δεν ήταν δυνατή η εκτύπωση της αναφοράς: δεν εκτελείται καμία υπηρεσία εκτύπωσης. Ξεκινήστε την υπηρεσία εκτύπωσης (CUPS) και εκτυπώστε ξανά.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the print service did not answer in time. Wait a moment, or restart the print service, then print again.</source>
+        <translation>Δεν ήταν δυνατή η εκτύπωση της αναφοράς: η υπηρεσία εκτύπωσης δεν απάντησε εγκαίρως. Περιμένετε λίγο ή επανεκκινήστε την υπηρεσία εκτύπωσης και εκτυπώστε ξανά.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the print service reported a problem: %1.</source>
+        <extracomment>%1 is the print service&apos;s own words, without a final full stop.</extracomment>
+        <translation>Δεν ήταν δυνατή η εκτύπωση της αναφοράς: η υπηρεσία εκτύπωσης ανέφερε ένα πρόβλημα: %1.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the print service reported a problem: no answer.</source>
+        <translation>Δεν ήταν δυνατή η εκτύπωση της αναφοράς: η υπηρεσία εκτύπωσης ανέφερε ένα πρόβλημα: καμία απάντηση.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: no printer is set up. Add a printer in the system&apos;s printer settings, then print again.</source>
+        <translation>Δεν ήταν δυνατή η εκτύπωση της αναφοράς: δεν έχει ρυθμιστεί κανένας εκτυπωτής. Προσθέστε έναν εκτυπωτή στις ρυθμίσεις εκτυπωτών του συστήματος και εκτυπώστε ξανά.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the default printer %1 is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again.</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>Δεν ήταν δυνατή η εκτύπωση της αναφοράς: ο προεπιλεγμένος εκτυπωτής %1 δεν είναι πλέον ρυθμισμένος. Επιλέξτε άλλον προεπιλεγμένο εκτυπωτή στις ρυθμίσεις εκτυπωτών του συστήματος και εκτυπώστε ξανά.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the default printer you chose is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again.</source>
+        <translation>Δεν ήταν δυνατή η εκτύπωση της αναφοράς: ο προεπιλεγμένος εκτυπωτής που επιλέξατε δεν είναι πλέον ρυθμισμένος. Επιλέξτε άλλον προεπιλεγμένο εκτυπωτή στις ρυθμίσεις εκτυπωτών του συστήματος και εκτυπώστε ξανά.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: no printer is chosen as the default. Choose one in the system&apos;s printer settings, then print again.</source>
+        <translation>Δεν ήταν δυνατή η εκτύπωση της αναφοράς: κανένας εκτυπωτής δεν έχει επιλεγεί ως προεπιλεγμένος. Επιλέξτε έναν στις ρυθμίσεις εκτυπωτών του συστήματος και εκτυπώστε ξανά.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the printer %1 is not accepting jobs. Let it accept jobs in the system&apos;s printer settings, then print again.</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>Δεν ήταν δυνατή η εκτύπωση της αναφοράς: ο εκτυπωτής %1 δεν δέχεται εργασίες. Επιτρέψτε του να δέχεται εργασίες στις ρυθμίσεις εκτυπωτών του συστήματος και εκτυπώστε ξανά.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the printer %1 is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again.</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>Δεν ήταν δυνατή η εκτύπωση της αναφοράς: ο εκτυπωτής %1 δεν είναι πλέον ρυθμισμένος. Επιλέξτε άλλον προεπιλεγμένο εκτυπωτή στις ρυθμίσεις εκτυπωτών του συστήματος και εκτυπώστε ξανά.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the printer %1 did not take the report: %2.</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the print service&apos;s own words, without a final full stop.</extracomment>
+        <translation>Δεν ήταν δυνατή η εκτύπωση της αναφοράς: ο εκτυπωτής %1 δεν δέχτηκε την αναφορά: %2.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the printer %1 did not take the report: no reason given.</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>Δεν ήταν δυνατή η εκτύπωση της αναφοράς: ο εκτυπωτής %1 δεν δέχτηκε την αναφορά: δεν δόθηκε αιτία.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Conversion Report</source>
+        <extracomment>The report&apos;s heading, also the printed document&apos;s title as a print queue lists it.</extracomment>
+        <translation>Αναφορά μετατροπής</translation>
+    </message>
+    <message>
+        <source>Drovanek</source>
+        <extracomment>The report&apos;s second heading: the author&apos;s name. Keep the name.</extracomment>
+        <translation>Drovanek</translation>
+    </message>
+</context>
+<context>
+    <name>Reset and exit</name>
+    <message>
+        <source>you love it!</source>
+        <extracomment>A joke box after Reset empties the boxes: the program teases the user for using it so much. Lower case as in the original; make it a tease in your language.</extracomment>
+        <translation>το λατρεύεις!</translation>
+    </message>
+    <message>
+        <source>you can&apos;t get enough of it!</source>
+        <extracomment>The title of the box that says &quot;you love it!&quot;, the same tease.</extracomment>
+        <translation>δεν το χορταίνεις!</translation>
+    </message>
+    <message>
+        <source>Do you want it with Tamzik?</source>
+        <extracomment>A joke question of the Exit Program button, answered Yes or No: Tamzik is a name (a person); keep it. Whatever the answer, the program ends.</extracomment>
+        <translation>Το θες μαζί με Tamzik;</translation>
+    </message>
+    <message>
+        <source>Do you love it?</source>
+        <extracomment>The title of the question about Tamzik, as cheeky.</extracomment>
+        <translation>Σου αρέσει, ε;</translation>
+    </message>
+    <message>
+        <source>you make me sick!!</source>
+        <extracomment>The mock-disgusted answer to Yes about Tamzik.</extracomment>
+        <translation>με αηδιάζεις!!</translation>
+    </message>
+    <message>
+        <source>thats disgusting</source>
+        <extracomment>The title of &quot;you make me sick!!&quot;: mock disgust; the missing apostrophe is the original&apos;s own, no need to copy it.</extracomment>
+        <translation>μπλιαχ, αηδία</translation>
+    </message>
+    <message>
+        <source>yeah right!!</source>
+        <extracomment>The disbelieving answer to No about Tamzik: sarcastic, as &quot;yeah, sure!&quot;.</extracomment>
+        <translation>ναι, καλά!!</translation>
+    </message>
+    <message>
+        <source>bollocks</source>
+        <extracomment>The title of &quot;yeah right!!&quot;: rude British slang for &quot;nonsense&quot;; a mild swear word of your language that says the same.</extracomment>
+        <translation>μπούρδες</translation>
+    </message>
+    <message>
+        <source>Do you want to quit</source>
+        <extracomment>The question of File &gt; Exit Program; the missing question mark is the original&apos;s own.</extracomment>
+        <translation>Θέλετε να τερματίσετε το πρόγραμμα;</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <extracomment>The title of &quot;Do you want to quit&quot;: a verb, to quit.</extracomment>
+        <translation>Έξοδος</translation>
+    </message>
+</context>
+<context>
+    <name>Start-up</name>
+    <message>
+        <source>This Conversion Program belongs to Drovanek, who stole it off Quillane!!</source>
+        <extracomment>The first greeting, a joke: the program&apos;s author boasts that he stole it. Keep the names Drovanek and Quillane, and the cheek.</extracomment>
+        <translation>Αυτό το πρόγραμμα μετατροπών ανήκει σε Drovanek, κλεμμένο από Quillane!!</translation>
+    </message>
+    <message>
+        <source>Please Select a Converter</source>
+        <extracomment>The second greeting: choose one of the conversions.</extracomment>
+        <translation>Επιλέξτε μια μετατροπή</translation>
+    </message>
+</context>
+</TS>

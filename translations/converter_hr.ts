@@ -1,0 +1,511 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hr">
+<context>
+    <name>Application</name>
+    <message>
+        <source>Converter</source>
+        <extracomment>The program&apos;s name, the title of its message boxes and what a screen reader calls its window.</extracomment>
+        <translation>Pretvarač</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>print this help and exit</source>
+        <translation>prikaži ovu pomoć i izađi</translation>
+    </message>
+    <message>
+        <source>print the version and exit</source>
+        <translation>prikaži verziju i izađi</translation>
+    </message>
+    <message>
+        <source>show the window on this Qt platform: xcb, wayland...</source>
+        <translation>prikaži prozor na ovoj Qt platformi: xcb, wayland...</translation>
+    </message>
+    <message>
+        <source>draw the window in this Qt style, such as Fusion</source>
+        <translation>iscrtaj prozor u ovom Qt stilu, na primjer Fusion</translation>
+    </message>
+    <message>
+        <source>lay the window out from right to left</source>
+        <translation>rasporedi prozor zdesna nalijevo</translation>
+    </message>
+    <message>
+        <source>Usage: converter [OPTION]...
+Opens a window that converts temperatures, weights, lengths and areas, and prints
+a short report of a conversion on the default printer.
+</source>
+        <extracomment>The head of --help. Keep &quot;converter&quot; and &quot;[OPTION]...&quot; as they are typed; keep each line within 80 characters.</extracomment>
+        <translation>Upotreba: converter [OPTION]...
+Otvara prozor koji pretvara temperature, težine, duljine i površine te ispisuje
+kratko izvješće o pretvorbi na zadanom pisaču.
+</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s options for the window, such as:</source>
+        <translation>Qt opcije za prozor, na primjer:</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <extracomment>The placeholder for a value in --help&apos;s lines of Qt&apos;s options (-platform NAME, -style NAME), in capitals as your language&apos;s command-line help writes one.</extracomment>
+        <translation>NAZIV</translation>
+    </message>
+    <message>
+        <source>Try &apos;converter --help&apos; for more information.</source>
+        <extracomment>Said after a mistake on the command line; keep &quot;converter --help&quot; as it is typed.</extracomment>
+        <translation>Za više informacija pokrenite „converter --help“.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Neočekivani argument „%1“.</translation>
+    </message>
+</context>
+<context>
+    <name>Convert</name>
+    <message>
+        <source>Enter Digits</source>
+        <extracomment>Said when a box holds no number.</extracomment>
+        <translation>Unesite znamenke</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <extracomment>The title of the box that says &quot;Enter Digits&quot;.</extracomment>
+        <translation>GREŠKA</translation>
+    </message>
+</context>
+<context>
+    <name>Converter</name>
+    <message>
+        <source>Value to convert</source>
+        <extracomment>What a screen reader calls the box the value is typed in.</extracomment>
+        <translation>Vrijednost za pretvorbu</translation>
+    </message>
+    <message>
+        <source>Ounces</source>
+        <extracomment>What a screen reader calls the box the ounces are typed in.</extracomment>
+        <translation>Unce</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <extracomment>What a screen reader calls the box the result is written in.</extracomment>
+        <translation>Rezultat</translation>
+    </message>
+    <message>
+        <source>Lbs</source>
+        <extracomment>The unit above the value box as the window opens: pounds, abbreviated.</extracomment>
+        <translation>Funte</translation>
+    </message>
+    <message>
+        <source>Oz</source>
+        <extracomment>The unit above the ounces box as the window opens: ounces, abbreviated.</extracomment>
+        <translation>Unce</translation>
+    </message>
+    <message>
+        <source>Grams</source>
+        <extracomment>The unit above the result box as the window opens.</extracomment>
+        <translation>Grami</translation>
+    </message>
+    <message>
+        <source>Drovanek 1999</source>
+        <extracomment>The author&apos;s name and the year of the program; keep the name.</extracomment>
+        <translation>Drovanek 1999</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <extracomment>A button: convert the value.</extracomment>
+        <translation>Pretvori</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <extracomment>A button: empty the boxes.</extracomment>
+        <translation>Očisti</translation>
+    </message>
+    <message>
+        <source>Exit Program</source>
+        <extracomment>A button: end the program (after a joke question).</extracomment>
+        <translation>Izađi iz programa</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <extracomment>A button: print a report of the conversion.</extracomment>
+        <translation>Ispiši</translation>
+    </message>
+    <message>
+        <source>Fahrenheight to Celsius</source>
+        <extracomment>A conversion. The English original misspells Fahrenheit; write it as your language does.</extracomment>
+        <translation>Stupnjevi Fahrenheita u stupnjeve Celzija</translation>
+    </message>
+    <message>
+        <source>Celsius to Fahrenheight</source>
+        <extracomment>A conversion. The English original misspells Fahrenheit; write it as your language does.</extracomment>
+        <translation>Stupnjevi Celzija u stupnjeve Fahrenheita</translation>
+    </message>
+    <message>
+        <source>Lbs and Ozs to grams</source>
+        <extracomment>A conversion: pounds and ounces to grams.</extracomment>
+        <translation>Funte i unce u grame</translation>
+    </message>
+    <message>
+        <source>Feet to Metres</source>
+        <extracomment>A conversion: feet to metres.</extracomment>
+        <translation>Stope u metre</translation>
+    </message>
+    <message>
+        <source>Kilometres to Metres</source>
+        <extracomment>A conversion. It converts kilometres to miles, yet the original&apos;s caption says &quot;Metres&quot;: translate what the caption says.</extracomment>
+        <translation>Kilometri u metre</translation>
+    </message>
+    <message>
+        <source>Sq.Yards to Sq. Metres</source>
+        <extracomment>A conversion: square yards to square metres.</extracomment>
+        <translation>Kv. jardi u kv. metre</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <extracomment>The menu bar&apos;s one menu; &quot;&amp;&quot; marks its access key (Alt and the letter).</extracomment>
+        <translation>&amp;Datoteka</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <extracomment>A command of the File menu; &quot;&amp;&quot; marks its access key in the menu.</extracomment>
+        <translation>&amp;Ispis</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Program</source>
+        <extracomment>A command of the File menu; &quot;&amp;&quot; marks its access key in the menu.</extracomment>
+        <translation>I&amp;zađi iz programa</translation>
+    </message>
+</context>
+<context>
+    <name>Counted unit</name>
+    <message>
+        <source>Fahrenheight</source>
+        <extracomment>Degrees Fahrenheit (the English original misspells it) in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <translation>one {stupanj Fahrenheita} few {stupnja Fahrenheita} other {stupnjeva Fahrenheita}</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <extracomment>Degrees Fahrenheit in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <translation>one {stupanj Fahrenheita} few {stupnja Fahrenheita} other {stupnjeva Fahrenheita}</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <extracomment>Degrees Celsius in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <translation>one {stupanj Celzija} few {stupnja Celzija} other {stupnjeva Celzija}</translation>
+    </message>
+    <message>
+        <source>Lbs</source>
+        <extracomment>Pounds (weight) in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <translation>one {funta} few {funte} other {funti}</translation>
+    </message>
+    <message>
+        <source>Ozs</source>
+        <extracomment>Ounces (weight) in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <translation>one {unca} few {unce} other {unci}</translation>
+    </message>
+    <message>
+        <source>Oz</source>
+        <extracomment>Ounces (weight; the caption the window opens with) in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <translation>one {unca} few {unce} other {unci}</translation>
+    </message>
+    <message>
+        <source>grams</source>
+        <extracomment>Grams in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <translation>one {gram} few {grama} other {grama}</translation>
+    </message>
+    <message>
+        <source>Grams</source>
+        <extracomment>Grams (the caption the window opens with) in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <translation>one {gram} few {grama} other {grama}</translation>
+    </message>
+    <message>
+        <source>Kilograms</source>
+        <extracomment>Kilograms in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <translation>one {kilogram} few {kilograma} other {kilograma}</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <extracomment>Feet in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <translation>one {stopa} few {stope} other {stopa}</translation>
+    </message>
+    <message>
+        <source>Metres</source>
+        <extracomment>Metres in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <translation>one {metar} few {metra} other {metara}</translation>
+    </message>
+    <message>
+        <source>Kilometres</source>
+        <extracomment>Kilometres in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <translation>one {kilometar} few {kilometra} other {kilometara}</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <extracomment>Miles in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <translation>one {milja} few {milje} other {milja}</translation>
+    </message>
+    <message>
+        <source>Square Yards</source>
+        <extracomment>Square yards in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <translation>one {kvadratni jard} few {kvadratna jarda} other {kvadratnih jardi}</translation>
+    </message>
+    <message>
+        <source>Square Metres</source>
+        <extracomment>Square metres in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <translation>one {kvadratni metar} few {kvadratna metra} other {kvadratnih metara}</translation>
+    </message>
+</context>
+<context>
+    <name>Fault</name>
+    <message>
+        <source>Converter met an error it cannot recover from and will close.
+
+%1</source>
+        <extracomment>Said before the program ends on a fault; %1 is what went wrong, in English.</extracomment>
+        <translation>Pretvarač je naišao na pogrešku koju ne može ispraviti i zatvorit će se.
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>Mode</name>
+    <message>
+        <source>%1 %2 Is Converted into%3 %4</source>
+        <extracomment>The report&apos;s line for a conversion: %1 the value, %2 its unit, %3 the result, %4 its unit. The English original joins the verb to the result (&quot;into100&quot;); write the sentence as your language needs it.</extracomment>
+        <translation>%1 %2 = %3 %4</translation>
+    </message>
+    <message>
+        <source>%1 %2%3 %4 Is Converted into%5 %6</source>
+        <extracomment>The report&apos;s line for pounds and ounces: %1 the pounds, %2 their unit, %3 the ounces, %4 their unit, %5 the result, %6 its unit. The English original joins the pounds&apos; unit to the ounces (&quot;Lbs3&quot;) and the verb to the result (&quot;into980&quot;); write the sentence as your language needs it.</extracomment>
+        <translation>%1 %2 i %3 %4 = %5 %6</translation>
+    </message>
+    <message>
+        <source>%1 %2 Is Converted Into%3 %4</source>
+        <extracomment>The report&apos;s line for a conversion: %1 the value, %2 its unit, %3 the result, %4 its unit. The English original capitalises &quot;Into&quot; and joins it to the result (&quot;Into3.048&quot;); write the sentence as your language needs it.</extracomment>
+        <translation>%1 %2 = %3 %4</translation>
+    </message>
+    <message>
+        <source>Fahrenheight</source>
+        <extracomment>A unit: degrees Fahrenheit. The English original misspells it; write the unit as your language spells it.</extracomment>
+        <translation>Stupnjevi Fahrenheita</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <extracomment>A unit: degrees Celsius.</extracomment>
+        <translation>Stupnjevi Celzija</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <extracomment>A unit: degrees Fahrenheit, spelt right here.</extracomment>
+        <translation>Stupnjevi Fahrenheita</translation>
+    </message>
+    <message>
+        <source>Lbs</source>
+        <extracomment>A unit: pounds (weight), abbreviated.</extracomment>
+        <translation>Funte</translation>
+    </message>
+    <message>
+        <source>Ozs</source>
+        <extracomment>A unit: ounces (weight), abbreviated.</extracomment>
+        <translation>Unce</translation>
+    </message>
+    <message>
+        <source>grams</source>
+        <extracomment>A unit: grams, in lower case in the English original.</extracomment>
+        <translation>Grami</translation>
+    </message>
+    <message>
+        <source>Kilograms</source>
+        <extracomment>A unit: kilograms, for a result of 1000 grams or more.</extracomment>
+        <translation>Kilogrami</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <extracomment>A unit of length: feet.</extracomment>
+        <translation>Stope</translation>
+    </message>
+    <message>
+        <source>Metres</source>
+        <extracomment>A unit of length: metres.</extracomment>
+        <translation>Metri</translation>
+    </message>
+    <message>
+        <source>Kilometres</source>
+        <extracomment>A unit of length: kilometres.</extracomment>
+        <translation>Kilometri</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <extracomment>A unit of length: miles.</extracomment>
+        <translation>Milje</translation>
+    </message>
+    <message>
+        <source>Square Yards</source>
+        <extracomment>A unit of area: square yards.</extracomment>
+        <translation>Kvadratni jardi</translation>
+    </message>
+    <message>
+        <source>Square Metres</source>
+        <extracomment>A unit of area: square metres.</extracomment>
+        <translation>Kvadratni metri</translation>
+    </message>
+</context>
+<context>
+    <name>Printer</name>
+    <message>
+        <source>The report could not be printed: the page could not be prepared for printing.</source>
+        <translation>Izvješće se nije moglo ispisati: stranicu nije bilo moguće pripremiti za ispis.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the CUPS library has no %1.</source>
+        <extracomment>%1 is the name of a function of the CUPS library, as it stands.</extracomment>
+        <translation>Izvješće se nije moglo ispisati: u biblioteci CUPS nema %1.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the CUPS library cannot be loaded (%1).</source>
+        <extracomment>%1 is the system loader&apos;s own words, in English.</extracomment>
+        <translation>Izvješće se nije moglo ispisati: biblioteku CUPS nije moguće učitati (%1).</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: no print service is running. Start the print service (CUPS), then print again.</source>
+        <translation>Izvješće se nije moglo ispisati: nijedna usluga ispisa nije pokrenuta. Pokrenite uslugu ispisa (CUPS), a zatim ponovno ispišite.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the print service did not answer in time. Wait a moment, or restart the print service, then print again.</source>
+        <translation>Izvješće se nije moglo ispisati: usluga ispisa nije odgovorila na vrijeme. Pričekajte trenutak ili ponovno pokrenite uslugu ispisa, a zatim ponovno ispišite.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the print service reported a problem: %1.</source>
+        <extracomment>%1 is the print service&apos;s own words, without a final full stop.</extracomment>
+        <translation>Izvješće se nije moglo ispisati: usluga ispisa prijavila je problem: %1.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the print service reported a problem: no answer.</source>
+        <translation>Izvješće se nije moglo ispisati: usluga ispisa prijavila je problem: nema odgovora.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: no printer is set up. Add a printer in the system&apos;s printer settings, then print again.</source>
+        <translation>Izvješće se nije moglo ispisati: nijedan pisač nije postavljen. Dodajte pisač u postavkama pisača sustava, a zatim ponovno ispišite.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the default printer %1 is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again.</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>Izvješće se nije moglo ispisati: zadani pisač %1 više nije postavljen. Odaberite drugi zadani pisač u postavkama pisača sustava, a zatim ponovno ispišite.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the default printer you chose is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again.</source>
+        <translation>Izvješće se nije moglo ispisati: zadani pisač koji ste odabrali više nije postavljen. Odaberite drugi zadani pisač u postavkama pisača sustava, a zatim ponovno ispišite.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: no printer is chosen as the default. Choose one in the system&apos;s printer settings, then print again.</source>
+        <translation>Izvješće se nije moglo ispisati: nijedan pisač nije odabran kao zadani. Odaberite jedan u postavkama pisača sustava, a zatim ponovno ispišite.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the printer %1 is not accepting jobs. Let it accept jobs in the system&apos;s printer settings, then print again.</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>Izvješće se nije moglo ispisati: pisač %1 ne prihvaća zadatke. Dopustite mu da prihvaća zadatke u postavkama pisača sustava, a zatim ponovno ispišite.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the printer %1 is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again.</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>Izvješće se nije moglo ispisati: pisač %1 više nije postavljen. Odaberite drugi zadani pisač u postavkama pisača sustava, a zatim ponovno ispišite.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the printer %1 did not take the report: %2.</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the print service&apos;s own words, without a final full stop.</extracomment>
+        <translation>Izvješće se nije moglo ispisati: pisač %1 nije prihvatio izvješće: %2.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the printer %1 did not take the report: no reason given.</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>Izvješće se nije moglo ispisati: pisač %1 nije prihvatio izvješće: razlog nije naveden.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Conversion Report</source>
+        <extracomment>The report&apos;s heading, also the printed document&apos;s title as a print queue lists it.</extracomment>
+        <translation>Izvješće o pretvorbi</translation>
+    </message>
+    <message>
+        <source>Drovanek</source>
+        <extracomment>The report&apos;s second heading: the author&apos;s name. Keep the name.</extracomment>
+        <translation>Drovanek</translation>
+    </message>
+</context>
+<context>
+    <name>Reset and exit</name>
+    <message>
+        <source>you love it!</source>
+        <extracomment>A joke box after Reset empties the boxes: the program teases the user for using it so much. Lower case as in the original; make it a tease in your language.</extracomment>
+        <translation>ti to obožavaš!</translation>
+    </message>
+    <message>
+        <source>you can&apos;t get enough of it!</source>
+        <extracomment>The title of the box that says &quot;you love it!&quot;, the same tease.</extracomment>
+        <translation>nikad ti nije dosta!</translation>
+    </message>
+    <message>
+        <source>Do you want it with Tamzik?</source>
+        <extracomment>A joke question of the Exit Program button, answered Yes or No: Tamzik is a name (a person); keep it. Whatever the answer, the program ends.</extracomment>
+        <translation>Hoćeš li to udvoje – ti i Tamzik?</translation>
+    </message>
+    <message>
+        <source>Do you love it?</source>
+        <extracomment>The title of the question about Tamzik, as cheeky.</extracomment>
+        <translation>Sviđa ti se, a?</translation>
+    </message>
+    <message>
+        <source>you make me sick!!</source>
+        <extracomment>The mock-disgusted answer to Yes about Tamzik.</extracomment>
+        <translation>muka mi je od tebe!!</translation>
+    </message>
+    <message>
+        <source>thats disgusting</source>
+        <extracomment>The title of &quot;you make me sick!!&quot;: mock disgust; the missing apostrophe is the original&apos;s own, no need to copy it.</extracomment>
+        <translation>fuj, odvratno</translation>
+    </message>
+    <message>
+        <source>yeah right!!</source>
+        <extracomment>The disbelieving answer to No about Tamzik: sarcastic, as &quot;yeah, sure!&quot;.</extracomment>
+        <translation>ma da, sigurno!!</translation>
+    </message>
+    <message>
+        <source>bollocks</source>
+        <extracomment>The title of &quot;yeah right!!&quot;: rude British slang for &quot;nonsense&quot;; a mild swear word of your language that says the same.</extracomment>
+        <translation>koješta</translation>
+    </message>
+    <message>
+        <source>Do you want to quit</source>
+        <extracomment>The question of File &gt; Exit Program; the missing question mark is the original&apos;s own.</extracomment>
+        <translation>Želite li izaći iz programa?</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <extracomment>The title of &quot;Do you want to quit&quot;: a verb, to quit.</extracomment>
+        <translation>Izlaz</translation>
+    </message>
+</context>
+<context>
+    <name>Start-up</name>
+    <message>
+        <source>This Conversion Program belongs to Drovanek, who stole it off Quillane!!</source>
+        <extracomment>The first greeting, a joke: the program&apos;s author boasts that he stole it. Keep the names Drovanek and Quillane, and the cheek.</extracomment>
+        <translation>Ovaj program za pretvorbu maznut je od Quillane, a sad ga ima Drovanek!!</translation>
+    </message>
+    <message>
+        <source>Please Select a Converter</source>
+        <extracomment>The second greeting: choose one of the conversions.</extracomment>
+        <translation>Odaberite pretvorbu</translation>
+    </message>
+</context>
+</TS>

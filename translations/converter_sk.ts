@@ -1,0 +1,511 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sk">
+<context>
+    <name>Application</name>
+    <message>
+        <source>Converter</source>
+        <extracomment>The program&apos;s name, the title of its message boxes and what a screen reader calls its window.</extracomment>
+        <translation>Prevodník</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>print this help and exit</source>
+        <translation>zobraziť tohto pomocníka a skončiť</translation>
+    </message>
+    <message>
+        <source>print the version and exit</source>
+        <translation>zobraziť verziu a skončiť</translation>
+    </message>
+    <message>
+        <source>show the window on this Qt platform: xcb, wayland...</source>
+        <translation>zobraziť okno na tejto platforme Qt: xcb, wayland...</translation>
+    </message>
+    <message>
+        <source>draw the window in this Qt style, such as Fusion</source>
+        <translation>vykresliť okno v tomto štýle Qt, napríklad Fusion</translation>
+    </message>
+    <message>
+        <source>lay the window out from right to left</source>
+        <translation>rozložiť okno sprava doľava</translation>
+    </message>
+    <message>
+        <source>Usage: converter [OPTION]...
+Opens a window that converts temperatures, weights, lengths and areas, and prints
+a short report of a conversion on the default printer.
+</source>
+        <extracomment>The head of --help. Keep &quot;converter&quot; and &quot;[OPTION]...&quot; as they are typed; keep each line within 80 characters.</extracomment>
+        <translation>Použitie: converter [OPTION]...
+Otvorí okno, ktoré prevádza teploty, hmotnosti, dĺžky a plochy, a vytlačí krátky
+protokol o prevode na predvolenej tlačiarni.
+</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s options for the window, such as:</source>
+        <translation>Voľby Qt pre okno, napríklad:</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <extracomment>The placeholder for a value in --help&apos;s lines of Qt&apos;s options (-platform NAME, -style NAME), in capitals as your language&apos;s command-line help writes one.</extracomment>
+        <translation>NÁZOV</translation>
+    </message>
+    <message>
+        <source>Try &apos;converter --help&apos; for more information.</source>
+        <extracomment>Said after a mistake on the command line; keep &quot;converter --help&quot; as it is typed.</extracomment>
+        <translation>Viac informácií získate príkazom „converter --help“.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Neočakávaný argument „%1“.</translation>
+    </message>
+</context>
+<context>
+    <name>Convert</name>
+    <message>
+        <source>Enter Digits</source>
+        <extracomment>Said when a box holds no number.</extracomment>
+        <translation>Zadajte číslice</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <extracomment>The title of the box that says &quot;Enter Digits&quot;.</extracomment>
+        <translation>CHYBA</translation>
+    </message>
+</context>
+<context>
+    <name>Converter</name>
+    <message>
+        <source>Value to convert</source>
+        <extracomment>What a screen reader calls the box the value is typed in.</extracomment>
+        <translation>Hodnota na prevod</translation>
+    </message>
+    <message>
+        <source>Ounces</source>
+        <extracomment>What a screen reader calls the box the ounces are typed in.</extracomment>
+        <translation>Unce</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <extracomment>What a screen reader calls the box the result is written in.</extracomment>
+        <translation>Výsledok</translation>
+    </message>
+    <message>
+        <source>Lbs</source>
+        <extracomment>The unit above the value box as the window opens: pounds, abbreviated.</extracomment>
+        <translation>Libry</translation>
+    </message>
+    <message>
+        <source>Oz</source>
+        <extracomment>The unit above the ounces box as the window opens: ounces, abbreviated.</extracomment>
+        <translation>Unce</translation>
+    </message>
+    <message>
+        <source>Grams</source>
+        <extracomment>The unit above the result box as the window opens.</extracomment>
+        <translation>Gramy</translation>
+    </message>
+    <message>
+        <source>Drovanek 1999</source>
+        <extracomment>The author&apos;s name and the year of the program; keep the name.</extracomment>
+        <translation>Drovanek 1999</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <extracomment>A button: convert the value.</extracomment>
+        <translation>Previesť</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <extracomment>A button: empty the boxes.</extracomment>
+        <translation>Vymazať</translation>
+    </message>
+    <message>
+        <source>Exit Program</source>
+        <extracomment>A button: end the program (after a joke question).</extracomment>
+        <translation>Ukončiť program</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <extracomment>A button: print a report of the conversion.</extracomment>
+        <translation>Tlačiť</translation>
+    </message>
+    <message>
+        <source>Fahrenheight to Celsius</source>
+        <extracomment>A conversion. The English original misspells Fahrenheit; write it as your language does.</extracomment>
+        <translation>Stupne Fahrenheita na stupne Celzia</translation>
+    </message>
+    <message>
+        <source>Celsius to Fahrenheight</source>
+        <extracomment>A conversion. The English original misspells Fahrenheit; write it as your language does.</extracomment>
+        <translation>Stupne Celzia na stupne Fahrenheita</translation>
+    </message>
+    <message>
+        <source>Lbs and Ozs to grams</source>
+        <extracomment>A conversion: pounds and ounces to grams.</extracomment>
+        <translation>Libry a unce na gramy</translation>
+    </message>
+    <message>
+        <source>Feet to Metres</source>
+        <extracomment>A conversion: feet to metres.</extracomment>
+        <translation>Stopy na metre</translation>
+    </message>
+    <message>
+        <source>Kilometres to Metres</source>
+        <extracomment>A conversion. It converts kilometres to miles, yet the original&apos;s caption says &quot;Metres&quot;: translate what the caption says.</extracomment>
+        <translation>Kilometre na metre</translation>
+    </message>
+    <message>
+        <source>Sq.Yards to Sq. Metres</source>
+        <extracomment>A conversion: square yards to square metres.</extracomment>
+        <translation>Štv. yardy na štv. metre</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <extracomment>The menu bar&apos;s one menu; &quot;&amp;&quot; marks its access key (Alt and the letter).</extracomment>
+        <translation>&amp;Súbor</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <extracomment>A command of the File menu; &quot;&amp;&quot; marks its access key in the menu.</extracomment>
+        <translation>&amp;Tlačiť</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Program</source>
+        <extracomment>A command of the File menu; &quot;&amp;&quot; marks its access key in the menu.</extracomment>
+        <translation>&amp;Ukončiť program</translation>
+    </message>
+</context>
+<context>
+    <name>Counted unit</name>
+    <message>
+        <source>Fahrenheight</source>
+        <extracomment>Degrees Fahrenheit (the English original misspells it) in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <translation>one {stupeň Fahrenheita} few {stupne Fahrenheita} many {stupňa Fahrenheita} other {stupňov Fahrenheita}</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <extracomment>Degrees Fahrenheit in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <translation>one {stupeň Fahrenheita} few {stupne Fahrenheita} many {stupňa Fahrenheita} other {stupňov Fahrenheita}</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <extracomment>Degrees Celsius in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <translation>one {stupeň Celzia} few {stupne Celzia} many {stupňa Celzia} other {stupňov Celzia}</translation>
+    </message>
+    <message>
+        <source>Lbs</source>
+        <extracomment>Pounds (weight) in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <translation>one {libra} few {libry} many {libry} other {libier}</translation>
+    </message>
+    <message>
+        <source>Ozs</source>
+        <extracomment>Ounces (weight) in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <translation>one {unca} few {unce} many {unce} other {uncí}</translation>
+    </message>
+    <message>
+        <source>Oz</source>
+        <extracomment>Ounces (weight; the caption the window opens with) in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <translation>one {unca} few {unce} many {unce} other {uncí}</translation>
+    </message>
+    <message>
+        <source>grams</source>
+        <extracomment>Grams in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <translation>one {gram} few {gramy} many {gramu} other {gramov}</translation>
+    </message>
+    <message>
+        <source>Grams</source>
+        <extracomment>Grams (the caption the window opens with) in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <translation>one {gram} few {gramy} many {gramu} other {gramov}</translation>
+    </message>
+    <message>
+        <source>Kilograms</source>
+        <extracomment>Kilograms in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <translation>one {kilogram} few {kilogramy} many {kilogramu} other {kilogramov}</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <extracomment>Feet in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <translation>one {stopa} few {stopy} many {stopy} other {stôp}</translation>
+    </message>
+    <message>
+        <source>Metres</source>
+        <extracomment>Metres in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <translation>one {meter} few {metre} many {metra} other {metrov}</translation>
+    </message>
+    <message>
+        <source>Kilometres</source>
+        <extracomment>Kilometres in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <translation>one {kilometer} few {kilometre} many {kilometra} other {kilometrov}</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <extracomment>Miles in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <translation>one {míľa} few {míle} many {míle} other {míľ}</translation>
+    </message>
+    <message>
+        <source>Square Yards</source>
+        <extracomment>Square yards in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <translation>one {štvorcový yard} few {štvorcové yardy} many {štvorcového yardu} other {štvorcových yardov}</translation>
+    </message>
+    <message>
+        <source>Square Metres</source>
+        <extracomment>Square metres in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <translation>one {štvorcový meter} few {štvorcové metre} many {štvorcového metra} other {štvorcových metrov}</translation>
+    </message>
+</context>
+<context>
+    <name>Fault</name>
+    <message>
+        <source>Converter met an error it cannot recover from and will close.
+
+%1</source>
+        <extracomment>Said before the program ends on a fault; %1 is what went wrong, in English.</extracomment>
+        <translation>Prevodník narazil na chybu, z ktorej sa nedokáže zotaviť, a zatvorí sa.
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>Mode</name>
+    <message>
+        <source>%1 %2 Is Converted into%3 %4</source>
+        <extracomment>The report&apos;s line for a conversion: %1 the value, %2 its unit, %3 the result, %4 its unit. The English original joins the verb to the result (&quot;into100&quot;); write the sentence as your language needs it.</extracomment>
+        <translation>%1 %2 = %3 %4</translation>
+    </message>
+    <message>
+        <source>%1 %2%3 %4 Is Converted into%5 %6</source>
+        <extracomment>The report&apos;s line for pounds and ounces: %1 the pounds, %2 their unit, %3 the ounces, %4 their unit, %5 the result, %6 its unit. The English original joins the pounds&apos; unit to the ounces (&quot;Lbs3&quot;) and the verb to the result (&quot;into980&quot;); write the sentence as your language needs it.</extracomment>
+        <translation>%1 %2 a %3 %4 = %5 %6</translation>
+    </message>
+    <message>
+        <source>%1 %2 Is Converted Into%3 %4</source>
+        <extracomment>The report&apos;s line for a conversion: %1 the value, %2 its unit, %3 the result, %4 its unit. The English original capitalises &quot;Into&quot; and joins it to the result (&quot;Into3.048&quot;); write the sentence as your language needs it.</extracomment>
+        <translation>%1 %2 = %3 %4</translation>
+    </message>
+    <message>
+        <source>Fahrenheight</source>
+        <extracomment>A unit: degrees Fahrenheit. The English original misspells it; write the unit as your language spells it.</extracomment>
+        <translation>Stupne Fahrenheita</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <extracomment>A unit: degrees Celsius.</extracomment>
+        <translation>Stupne Celzia</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <extracomment>A unit: degrees Fahrenheit, spelt right here.</extracomment>
+        <translation>Stupne Fahrenheita</translation>
+    </message>
+    <message>
+        <source>Lbs</source>
+        <extracomment>A unit: pounds (weight), abbreviated.</extracomment>
+        <translation>Libry</translation>
+    </message>
+    <message>
+        <source>Ozs</source>
+        <extracomment>A unit: ounces (weight), abbreviated.</extracomment>
+        <translation>Unce</translation>
+    </message>
+    <message>
+        <source>grams</source>
+        <extracomment>A unit: grams, in lower case in the English original.</extracomment>
+        <translation>Gramy</translation>
+    </message>
+    <message>
+        <source>Kilograms</source>
+        <extracomment>A unit: kilograms, for a result of 1000 grams or more.</extracomment>
+        <translation>Kilogramy</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <extracomment>A unit of length: feet.</extracomment>
+        <translation>Stopy</translation>
+    </message>
+    <message>
+        <source>Metres</source>
+        <extracomment>A unit of length: metres.</extracomment>
+        <translation>Metre</translation>
+    </message>
+    <message>
+        <source>Kilometres</source>
+        <extracomment>A unit of length: kilometres.</extracomment>
+        <translation>Kilometre</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <extracomment>A unit of length: miles.</extracomment>
+        <translation>Míle</translation>
+    </message>
+    <message>
+        <source>Square Yards</source>
+        <extracomment>A unit of area: square yards.</extracomment>
+        <translation>Štvorcové yardy</translation>
+    </message>
+    <message>
+        <source>Square Metres</source>
+        <extracomment>A unit of area: square metres.</extracomment>
+        <translation>Štvorcové metre</translation>
+    </message>
+</context>
+<context>
+    <name>Printer</name>
+    <message>
+        <source>The report could not be printed: the page could not be prepared for printing.</source>
+        <translation>Protokol sa nepodarilo vytlačiť: stránku nebolo možné pripraviť na tlač.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the CUPS library has no %1.</source>
+        <extracomment>%1 is the name of a function of the CUPS library, as it stands.</extracomment>
+        <translation>Protokol sa nepodarilo vytlačiť: v knižnici CUPS chýba %1.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the CUPS library cannot be loaded (%1).</source>
+        <extracomment>%1 is the system loader&apos;s own words, in English.</extracomment>
+        <translation>Protokol sa nepodarilo vytlačiť: knižnicu CUPS nemožno načítať (%1).</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: no print service is running. Start the print service (CUPS), then print again.</source>
+        <translation>Protokol sa nepodarilo vytlačiť: nebeží žiadna tlačová služba. Spustite tlačovú službu (CUPS) a potom tlačte znova.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the print service did not answer in time. Wait a moment, or restart the print service, then print again.</source>
+        <translation>Protokol sa nepodarilo vytlačiť: tlačová služba neodpovedala včas. Chvíľu počkajte alebo tlačovú službu reštartujte a potom tlačte znova.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the print service reported a problem: %1.</source>
+        <extracomment>%1 is the print service&apos;s own words, without a final full stop.</extracomment>
+        <translation>Protokol sa nepodarilo vytlačiť: tlačová služba ohlásila problém: %1.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the print service reported a problem: no answer.</source>
+        <translation>Protokol sa nepodarilo vytlačiť: tlačová služba ohlásila problém: žiadna odpoveď.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: no printer is set up. Add a printer in the system&apos;s printer settings, then print again.</source>
+        <translation>Protokol sa nepodarilo vytlačiť: nie je nastavená žiadna tlačiareň. Pridajte tlačiareň v nastaveniach tlačiarní systému a potom tlačte znova.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the default printer %1 is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again.</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>Protokol sa nepodarilo vytlačiť: predvolená tlačiareň %1 už nie je nastavená. Vyberte inú predvolenú tlačiareň v nastaveniach tlačiarní systému a potom tlačte znova.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the default printer you chose is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again.</source>
+        <translation>Protokol sa nepodarilo vytlačiť: vami vybraná predvolená tlačiareň už nie je nastavená. Vyberte inú predvolenú tlačiareň v nastaveniach tlačiarní systému a potom tlačte znova.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: no printer is chosen as the default. Choose one in the system&apos;s printer settings, then print again.</source>
+        <translation>Protokol sa nepodarilo vytlačiť: žiadna tlačiareň nie je vybraná ako predvolená. Vyberte niektorú v nastaveniach tlačiarní systému a potom tlačte znova.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the printer %1 is not accepting jobs. Let it accept jobs in the system&apos;s printer settings, then print again.</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>Protokol sa nepodarilo vytlačiť: tlačiareň %1 neprijíma úlohy. Povoľte jej prijímať úlohy v nastaveniach tlačiarní systému a potom tlačte znova.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the printer %1 is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again.</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>Protokol sa nepodarilo vytlačiť: tlačiareň %1 už nie je nastavená. Vyberte inú predvolenú tlačiareň v nastaveniach tlačiarní systému a potom tlačte znova.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the printer %1 did not take the report: %2.</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the print service&apos;s own words, without a final full stop.</extracomment>
+        <translation>Protokol sa nepodarilo vytlačiť: tlačiareň %1 protokol neprijala: %2.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the printer %1 did not take the report: no reason given.</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>Protokol sa nepodarilo vytlačiť: tlačiareň %1 protokol neprijala: dôvod nebol uvedený.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Conversion Report</source>
+        <extracomment>The report&apos;s heading, also the printed document&apos;s title as a print queue lists it.</extracomment>
+        <translation>Protokol o prevode</translation>
+    </message>
+    <message>
+        <source>Drovanek</source>
+        <extracomment>The report&apos;s second heading: the author&apos;s name. Keep the name.</extracomment>
+        <translation>Drovanek</translation>
+    </message>
+</context>
+<context>
+    <name>Reset and exit</name>
+    <message>
+        <source>you love it!</source>
+        <extracomment>A joke box after Reset empties the boxes: the program teases the user for using it so much. Lower case as in the original; make it a tease in your language.</extracomment>
+        <translation>ty to ale žerieš!</translation>
+    </message>
+    <message>
+        <source>you can&apos;t get enough of it!</source>
+        <extracomment>The title of the box that says &quot;you love it!&quot;, the same tease.</extracomment>
+        <translation>nevieš sa toho nabažiť!</translation>
+    </message>
+    <message>
+        <source>Do you want it with Tamzik?</source>
+        <extracomment>A joke question of the Exit Program button, answered Yes or No: Tamzik is a name (a person); keep it. Whatever the answer, the program ends.</extracomment>
+        <translation>Chceš to vo dvojici – ty a Tamzik?</translation>
+    </message>
+    <message>
+        <source>Do you love it?</source>
+        <extracomment>The title of the question about Tamzik, as cheeky.</extracomment>
+        <translation>Žerieš to?</translation>
+    </message>
+    <message>
+        <source>you make me sick!!</source>
+        <extracomment>The mock-disgusted answer to Yes about Tamzik.</extracomment>
+        <translation>je mi z teba zle!!</translation>
+    </message>
+    <message>
+        <source>thats disgusting</source>
+        <extracomment>The title of &quot;you make me sick!!&quot;: mock disgust; the missing apostrophe is the original&apos;s own, no need to copy it.</extracomment>
+        <translation>fuj, to je hnus</translation>
+    </message>
+    <message>
+        <source>yeah right!!</source>
+        <extracomment>The disbelieving answer to No about Tamzik: sarcastic, as &quot;yeah, sure!&quot;.</extracomment>
+        <translation>no jasné!!</translation>
+    </message>
+    <message>
+        <source>bollocks</source>
+        <extracomment>The title of &quot;yeah right!!&quot;: rude British slang for &quot;nonsense&quot;; a mild swear word of your language that says the same.</extracomment>
+        <translation>kecy</translation>
+    </message>
+    <message>
+        <source>Do you want to quit</source>
+        <extracomment>The question of File &gt; Exit Program; the missing question mark is the original&apos;s own.</extracomment>
+        <translation>Chcete ukončiť program?</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <extracomment>The title of &quot;Do you want to quit&quot;: a verb, to quit.</extracomment>
+        <translation>Ukončiť</translation>
+    </message>
+</context>
+<context>
+    <name>Start-up</name>
+    <message>
+        <source>This Conversion Program belongs to Drovanek, who stole it off Quillane!!</source>
+        <extracomment>The first greeting, a joke: the program&apos;s author boasts that he stole it. Keep the names Drovanek and Quillane, and the cheek.</extracomment>
+        <translation>Tento program na prevody vlastní Drovanek a je šlohnutý od Quillane!!</translation>
+    </message>
+    <message>
+        <source>Please Select a Converter</source>
+        <extracomment>The second greeting: choose one of the conversions.</extracomment>
+        <translation>Vyberte, prosím, prevod</translation>
+    </message>
+</context>
+</TS>
