@@ -6,18 +6,18 @@
     <message>
         <source>Converter</source>
         <extracomment>The program&apos;s name, the title of its message boxes and what a screen reader calls its window.</extracomment>
-        <translation>المحوِّل</translation>
+        <translation>محوِّل الوحدات</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>print this help and exit</source>
-        <translation>اطبع هذه المساعدة واخرج</translation>
+        <translation>اعرض هذه المساعدة واخرج</translation>
     </message>
     <message>
         <source>print the version and exit</source>
-        <translation>اطبع رقم الإصدار واخرج</translation>
+        <translation>اعرض رقم الإصدار واخرج</translation>
     </message>
     <message>
         <source>show the window on this Qt platform: xcb, wayland...</source>
@@ -54,6 +54,11 @@ a short report of a conversion on the default printer.
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>وسيط غير متوقع &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <extracomment>The placeholder for a value in --help&apos;s lines of Qt&apos;s options (&quot;-platform NAME&quot;): in capitals, as your language&apos;s command-line help writes a placeholder.</extracomment>
+        <translation>اسم</translation>
     </message>
 </context>
 <context>
@@ -109,7 +114,7 @@ a short report of a conversion on the default printer.
     <message>
         <source>Convert</source>
         <extracomment>A button: convert the value.</extracomment>
-        <translation>حوِّل</translation>
+        <translation>تحويل</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -129,12 +134,12 @@ a short report of a conversion on the default printer.
     <message>
         <source>Fahrenheight to Celsius</source>
         <extracomment>A conversion. The English original misspells Fahrenheit; write it as your language does.</extracomment>
-        <translation>فهرنهايت إلى مئوية</translation>
+        <translation>فهرنهايت إلى سلسيوس</translation>
     </message>
     <message>
         <source>Celsius to Fahrenheight</source>
         <extracomment>A conversion. The English original misspells Fahrenheit; write it as your language does.</extracomment>
-        <translation>مئوية إلى فهرنهايت</translation>
+        <translation>سلسيوس إلى فهرنهايت</translation>
     </message>
     <message>
         <source>Lbs and Ozs to grams</source>
@@ -159,17 +164,95 @@ a short report of a conversion on the default printer.
     <message>
         <source>&amp;File</source>
         <extracomment>The menu bar&apos;s one menu; &quot;&amp;&quot; marks its access key (Alt and the letter).</extracomment>
-        <translation>&amp;ملف</translation>
+        <translation>ملف (&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Print</source>
         <extracomment>A command of the File menu; &quot;&amp;&quot; marks its access key in the menu.</extracomment>
-        <translation>&amp;طباعة</translation>
+        <translation>طباعة (&amp;P)</translation>
     </message>
     <message>
         <source>E&amp;xit Program</source>
         <extracomment>A command of the File menu; &quot;&amp;&quot; marks its access key in the menu.</extracomment>
-        <translation>إ&amp;نهاء البرنامج</translation>
+        <translation>إنهاء البرنامج (&amp;X)</translation>
+    </message>
+</context>
+<context>
+    <name>Counted unit</name>
+    <message>
+        <source>Fahrenheight</source>
+        <extracomment>A unit: degrees Fahrenheit (the English original misspells it), as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>zero {درجة فهرنهايت} one {درجة فهرنهايت} two {درجتي فهرنهايت} few {درجات فهرنهايت} many {درجة فهرنهايت} other {درجة فهرنهايت}</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <extracomment>A unit: degrees Fahrenheit, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>zero {درجة فهرنهايت} one {درجة فهرنهايت} two {درجتي فهرنهايت} few {درجات فهرنهايت} many {درجة فهرنهايت} other {درجة فهرنهايت}</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <extracomment>A unit: degrees Celsius, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>zero {درجة سلسيوس} one {درجة سلسيوس} two {درجتي سلسيوس} few {درجات سلسيوس} many {درجة سلسيوس} other {درجة سلسيوس}</translation>
+    </message>
+    <message>
+        <source>Lbs</source>
+        <extracomment>A unit: pounds (weight), as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>zero {رطل} one {رطل} two {رطلين} few {أرطال} many {رطلًا} other {رطل}</translation>
+    </message>
+    <message>
+        <source>Ozs</source>
+        <extracomment>A unit: ounces (weight), as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>zero {أونصة} one {أونصة} two {أونصتين} few {أونصات} many {أونصة} other {أونصة}</translation>
+    </message>
+    <message>
+        <source>Oz</source>
+        <extracomment>A unit: ounces (weight), the caption the window opens with, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>zero {أونصة} one {أونصة} two {أونصتين} few {أونصات} many {أونصة} other {أونصة}</translation>
+    </message>
+    <message>
+        <source>grams</source>
+        <extracomment>A unit: grams, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>zero {غرام} one {غرام} two {غرامين} few {غرامات} many {غرامًا} other {غرام}</translation>
+    </message>
+    <message>
+        <source>Grams</source>
+        <extracomment>A unit: grams, the caption the window opens with, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>zero {غرام} one {غرام} two {غرامين} few {غرامات} many {غرامًا} other {غرام}</translation>
+    </message>
+    <message>
+        <source>Kilograms</source>
+        <extracomment>A unit: kilograms, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>zero {كيلوغرام} one {كيلوغرام} two {كيلوغرامين} few {كيلوغرامات} many {كيلوغرامًا} other {كيلوغرام}</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <extracomment>A unit: feet, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>zero {قدم} one {قدم} two {قدمين} few {أقدام} many {قدمًا} other {قدم}</translation>
+    </message>
+    <message>
+        <source>Metres</source>
+        <extracomment>A unit: metres, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>zero {متر} one {متر} two {مترين} few {أمتار} many {مترًا} other {متر}</translation>
+    </message>
+    <message>
+        <source>Kilometres</source>
+        <extracomment>A unit: kilometres, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>zero {كيلومتر} one {كيلومتر} two {كيلومترين} few {كيلومترات} many {كيلومترًا} other {كيلومتر}</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <extracomment>A unit: miles, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>zero {ميل} one {ميل} two {ميلين} few {أميال} many {ميلًا} other {ميل}</translation>
+    </message>
+    <message>
+        <source>Square Yards</source>
+        <extracomment>A unit: square yards, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>zero {ياردة مربعة} one {ياردة مربعة} two {ياردتين مربعتين} few {ياردات مربعة} many {ياردة مربعة} other {ياردة مربعة}</translation>
+    </message>
+    <message>
+        <source>Square Metres</source>
+        <extracomment>A unit: square metres, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>zero {متر مربع} one {متر مربع} two {مترين مربعين} few {أمتار مربعة} many {مترًا مربعًا} other {متر مربع}</translation>
     </message>
 </context>
 <context>
@@ -179,7 +262,7 @@ a short report of a conversion on the default printer.
 
 %1</source>
         <extracomment>Said before the program ends on a fault; %1 is what went wrong, in English.</extracomment>
-        <translation>واجه المحوِّل خطأً لا يستطيع التعافي منه، وسيُغلَق.
+        <translation>واجه محوِّل الوحدات خطأً لا يستطيع التعافي منه، وسيُغلَق.
 
 %1</translation>
     </message>
@@ -189,17 +272,17 @@ a short report of a conversion on the default printer.
     <message>
         <source>%1 %2 Is Converted into%3 %4</source>
         <extracomment>The report&apos;s line for a conversion: %1 the value, %2 its unit, %3 the result, %4 its unit. The English original joins the verb to the result (&quot;into100&quot;); write the sentence as your language needs it.</extracomment>
-        <translation>%1 %2 تساوي %3 %4</translation>
+        <translation>تحويل %1 %2 يعطي %3 %4</translation>
     </message>
     <message>
         <source>%1 %2%3 %4 Is Converted into%5 %6</source>
         <extracomment>The report&apos;s line for pounds and ounces: %1 the pounds, %2 their unit, %3 the ounces, %4 their unit, %5 the result, %6 its unit. The English original joins the pounds&apos; unit to the ounces (&quot;Lbs3&quot;) and the verb to the result (&quot;into980&quot;); write the sentence as your language needs it.</extracomment>
-        <translation>%1 %2 و%3 %4 تساوي %5 %6</translation>
+        <translation>تحويل %1 %2 و%3 %4 يعطي %5 %6</translation>
     </message>
     <message>
         <source>%1 %2 Is Converted Into%3 %4</source>
         <extracomment>The report&apos;s line for a conversion: %1 the value, %2 its unit, %3 the result, %4 its unit. The English original capitalises &quot;Into&quot; and joins it to the result (&quot;Into3.048&quot;); write the sentence as your language needs it.</extracomment>
-        <translation>%1 %2 تساوي %3 %4</translation>
+        <translation>تحويل %1 %2 يعطي %3 %4</translation>
     </message>
     <message>
         <source>Fahrenheight</source>
@@ -209,7 +292,7 @@ a short report of a conversion on the default printer.
     <message>
         <source>Celsius</source>
         <extracomment>A unit: degrees Celsius.</extracomment>
-        <translation>مئوية</translation>
+        <translation>سلسيوس</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
@@ -270,74 +353,72 @@ a short report of a conversion on the default printer.
 <context>
     <name>Printer</name>
     <message>
-        <source>Conversion Report</source>
-        <extracomment>The printed document&apos;s title, as a print queue lists it: the report&apos;s heading.</extracomment>
-        <translation>تقرير التحويل</translation>
+        <source>The report could not be printed: the page could not be prepared for printing.</source>
+        <translation>تعذّرت طباعة التقرير: تعذّر تجهيز الصفحة للطباعة.</translation>
     </message>
     <message>
-        <source>the page could not be prepared for printing</source>
-        <translation>تعذّر تجهيز الصفحة للطباعة</translation>
+        <source>The report could not be printed: the CUPS library has no %1.</source>
+        <extracomment>%1 is the name of a function of the CUPS library, as it stands.</extracomment>
+        <translation>تعذّرت طباعة التقرير: مكتبة CUPS تخلو من %1.</translation>
     </message>
     <message>
-        <source>the CUPS library has no %1</source>
-        <translation>مكتبة CUPS تخلو من %1</translation>
+        <source>The report could not be printed: the CUPS library cannot be loaded (%1).</source>
+        <extracomment>%1 is the system loader&apos;s own words, in English.</extracomment>
+        <translation>تعذّرت طباعة التقرير: تعذّر تحميل مكتبة CUPS (%1).</translation>
     </message>
     <message>
-        <source>the CUPS library cannot be loaded (%1)</source>
-        <translation>تعذّر تحميل مكتبة CUPS (%1)</translation>
+        <source>The report could not be printed: no print service is running. Start the print service (CUPS), then print again.</source>
+        <translation>تعذّرت طباعة التقرير: لا تعمل أي خدمة طباعة. شغّل خدمة الطباعة (CUPS)، ثم اطبع مجددًا.</translation>
     </message>
     <message>
-        <source>no print service is running. Start the print service (CUPS), then print again</source>
-        <translation>لا تعمل أي خدمة طباعة. شغّل خدمة الطباعة (CUPS)، ثم اطبع مجددًا</translation>
+        <source>The report could not be printed: the print service did not answer in time. Wait a moment, or restart the print service, then print again.</source>
+        <translation>تعذّرت طباعة التقرير: لم تُجب خدمة الطباعة في الوقت المحدد. انتظر قليلًا أو أعد تشغيل خدمة الطباعة، ثم اطبع مجددًا.</translation>
     </message>
     <message>
-        <source>the print service did not answer in time. Wait a moment, or restart the print service, then print again</source>
-        <translation>لم تُجب خدمة الطباعة في الوقت المحدد. انتظر قليلًا أو أعد تشغيل خدمة الطباعة، ثم اطبع مجددًا</translation>
+        <source>The report could not be printed: the print service reported a problem: %1.</source>
+        <extracomment>%1 is the print service&apos;s own words, without a final full stop.</extracomment>
+        <translation>تعذّرت طباعة التقرير: أبلغت خدمة الطباعة عن مشكلة: %1.</translation>
     </message>
     <message>
-        <source>the print service reported a problem: %1</source>
-        <extracomment>%1 is the print service&apos;s own words.</extracomment>
-        <translation>أبلغت خدمة الطباعة عن مشكلة: %1</translation>
+        <source>The report could not be printed: the print service reported a problem: no answer.</source>
+        <translation>تعذّرت طباعة التقرير: أبلغت خدمة الطباعة عن مشكلة: لا رد.</translation>
     </message>
     <message>
-        <source>no answer</source>
-        <translation>لا رد</translation>
+        <source>The report could not be printed: no printer is set up. Add a printer in the system&apos;s printer settings, then print again.</source>
+        <translation>تعذّرت طباعة التقرير: لا توجد طابعة معدّة. أضف طابعة في إعدادات الطابعات في النظام، ثم اطبع مجددًا.</translation>
     </message>
     <message>
-        <source>no printer is set up. Add a printer in the system&apos;s printer settings, then print again</source>
-        <translation>لا توجد طابعة معدّة. أضف طابعة في إعدادات الطابعات في النظام، ثم اطبع مجددًا</translation>
-    </message>
-    <message>
-        <source>the default printer %1 is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again</source>
+        <source>The report could not be printed: the default printer %1 is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again.</source>
         <extracomment>%1 is the printer&apos;s name.</extracomment>
-        <translation>الطابعة الافتراضية %1 لم تعد معدّة. اختر طابعة افتراضية أخرى في إعدادات الطابعات في النظام، ثم اطبع مجددًا</translation>
+        <translation>تعذّرت طباعة التقرير: الطابعة الافتراضية %1 لم تعد معدّة. اختر طابعة افتراضية أخرى في إعدادات الطابعات في النظام، ثم اطبع مجددًا.</translation>
     </message>
     <message>
-        <source>the default printer you chose is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again</source>
-        <translation>الطابعة الافتراضية التي اخترتها لم تعد معدّة. اختر طابعة افتراضية أخرى في إعدادات الطابعات في النظام، ثم اطبع مجددًا</translation>
+        <source>The report could not be printed: the default printer you chose is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again.</source>
+        <translation>تعذّرت طباعة التقرير: الطابعة الافتراضية التي اخترتها لم تعد معدّة. اختر طابعة افتراضية أخرى في إعدادات الطابعات في النظام، ثم اطبع مجددًا.</translation>
     </message>
     <message>
-        <source>no printer is chosen as the default. Choose one in the system&apos;s printer settings, then print again</source>
-        <translation>لم تُختر أي طابعة افتراضية. اختر واحدة في إعدادات الطابعات في النظام، ثم اطبع مجددًا</translation>
+        <source>The report could not be printed: no printer is chosen as the default. Choose one in the system&apos;s printer settings, then print again.</source>
+        <translation>تعذّرت طباعة التقرير: لم تُختر أي طابعة افتراضية. اختر واحدة في إعدادات الطابعات في النظام، ثم اطبع مجددًا.</translation>
     </message>
     <message>
-        <source>the printer %1 is not accepting jobs. Let it accept jobs in the system&apos;s printer settings, then print again</source>
+        <source>The report could not be printed: the printer %1 is not accepting jobs. Let it accept jobs in the system&apos;s printer settings, then print again.</source>
         <extracomment>%1 is the printer&apos;s name.</extracomment>
-        <translation>الطابعة %1 لا تقبل المهام. اجعلها تقبل المهام في إعدادات الطابعات في النظام، ثم اطبع مجددًا</translation>
+        <translation>تعذّرت طباعة التقرير: الطابعة %1 لا تقبل المهام. اجعلها تقبل المهام في إعدادات الطابعات في النظام، ثم اطبع مجددًا.</translation>
     </message>
     <message>
-        <source>the printer %1 is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again</source>
+        <source>The report could not be printed: the printer %1 is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again.</source>
         <extracomment>%1 is the printer&apos;s name.</extracomment>
-        <translation>الطابعة %1 لم تعد معدّة. اختر طابعة افتراضية أخرى في إعدادات الطابعات في النظام، ثم اطبع مجددًا</translation>
+        <translation>تعذّرت طباعة التقرير: الطابعة %1 لم تعد معدّة. اختر طابعة افتراضية أخرى في إعدادات الطابعات في النظام، ثم اطبع مجددًا.</translation>
     </message>
     <message>
-        <source>the printer %1 did not take the report: %2</source>
-        <extracomment>%1 is the printer&apos;s name, %2 the print service&apos;s own words.</extracomment>
-        <translation>لم تقبل الطابعة %1 التقرير: %2</translation>
+        <source>The report could not be printed: the printer %1 did not take the report: %2.</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the print service&apos;s own words, without a final full stop.</extracomment>
+        <translation>تعذّرت طباعة التقرير: لم تقبل الطابعة %1 التقرير: %2.</translation>
     </message>
     <message>
-        <source>no reason given</source>
-        <translation>لم يُذكر سبب</translation>
+        <source>The report could not be printed: the printer %1 did not take the report: no reason given.</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>تعذّرت طباعة التقرير: لم تقبل الطابعة %1 التقرير: لم يُذكر سبب.</translation>
     </message>
 </context>
 <context>
@@ -351,12 +432,8 @@ a short report of a conversion on the default printer.
 <context>
     <name>Report</name>
     <message>
-        <source>The report could not be printed: %1.</source>
-        <extracomment>%1 says why, and what to do about it, in a sentence of its own without its final full stop.</extracomment>
-        <translation>تعذّرت طباعة التقرير: %1.</translation>
-    </message>
-    <message>
         <source>Conversion Report</source>
+        <extracomment>The report&apos;s heading, also the printed document&apos;s title as a print queue lists it.</extracomment>
         <translation>تقرير التحويل</translation>
     </message>
     <message>
@@ -423,7 +500,7 @@ a short report of a conversion on the default printer.
     <message>
         <source>This Conversion Program belongs to Drovanek, who stole it off Quillane!!</source>
         <extracomment>The first greeting, a joke: the program&apos;s author boasts that he stole it. Keep the names Drovanek and Quillane, and the cheek.</extracomment>
-        <translation>برنامج التحويل هذا ملك Drovanek، وقد سرقه من Quillane!!</translation>
+        <translation>برنامج التحويل هذا ملك Drovanek، وقد سُرق من Quillane!!</translation>
     </message>
     <message>
         <source>Please Select a Converter</source>

@@ -55,6 +55,11 @@ a short report of a conversion on the default printer.
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>ארגומנט לא צפוי &apos;%1&apos;.</translation>
     </message>
+    <message>
+        <source>NAME</source>
+        <extracomment>The placeholder for a value in --help&apos;s lines of Qt&apos;s options (&quot;-platform NAME&quot;): in capitals, as your language&apos;s command-line help writes a placeholder.</extracomment>
+        <translation>שם</translation>
+    </message>
 </context>
 <context>
     <name>Convert</name>
@@ -173,6 +178,84 @@ a short report of a conversion on the default printer.
     </message>
 </context>
 <context>
+    <name>Counted unit</name>
+    <message>
+        <source>Fahrenheight</source>
+        <extracomment>A unit: degrees Fahrenheit (the English original misspells it), as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>one {מעלת פרנהייט} two {מעלות פרנהייט} other {מעלות פרנהייט}</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <extracomment>A unit: degrees Fahrenheit, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>one {מעלת פרנהייט} two {מעלות פרנהייט} other {מעלות פרנהייט}</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <extracomment>A unit: degrees Celsius, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>one {מעלת צלזיוס} two {מעלות צלזיוס} other {מעלות צלזיוס}</translation>
+    </message>
+    <message>
+        <source>Lbs</source>
+        <extracomment>A unit: pounds (weight), as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>פאונד</translation>
+    </message>
+    <message>
+        <source>Ozs</source>
+        <extracomment>A unit: ounces (weight), as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>one {אונקיה} two {אונקיות} other {אונקיות}</translation>
+    </message>
+    <message>
+        <source>Oz</source>
+        <extracomment>A unit: ounces (weight), the caption the window opens with, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>one {אונקיה} two {אונקיות} other {אונקיות}</translation>
+    </message>
+    <message>
+        <source>grams</source>
+        <extracomment>A unit: grams, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>גרם</translation>
+    </message>
+    <message>
+        <source>Grams</source>
+        <extracomment>A unit: grams, the caption the window opens with, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>גרם</translation>
+    </message>
+    <message>
+        <source>Kilograms</source>
+        <extracomment>A unit: kilograms, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>קילוגרם</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <extracomment>A unit: feet, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>רגל</translation>
+    </message>
+    <message>
+        <source>Metres</source>
+        <extracomment>A unit: metres, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>one {מטר} two {מטרים} other {מטרים}</translation>
+    </message>
+    <message>
+        <source>Kilometres</source>
+        <extracomment>A unit: kilometres, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>one {קילומטר} two {קילומטרים} other {קילומטרים}</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <extracomment>A unit: miles, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>מייל</translation>
+    </message>
+    <message>
+        <source>Square Yards</source>
+        <extracomment>A unit: square yards, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>יארד רבוע</translation>
+    </message>
+    <message>
+        <source>Square Metres</source>
+        <extracomment>A unit: square metres, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>מטר רבוע</translation>
+    </message>
+</context>
+<context>
     <name>Fault</name>
     <message>
         <source>Converter met an error it cannot recover from and will close.
@@ -189,17 +272,17 @@ a short report of a conversion on the default printer.
     <message>
         <source>%1 %2 Is Converted into%3 %4</source>
         <extracomment>The report&apos;s line for a conversion: %1 the value, %2 its unit, %3 the result, %4 its unit. The English original joins the verb to the result (&quot;into100&quot;); write the sentence as your language needs it.</extracomment>
-        <translation>%1 %2 שווים %3 %4</translation>
+        <translation>המרת %1 %2 נותנת %3 %4</translation>
     </message>
     <message>
         <source>%1 %2%3 %4 Is Converted into%5 %6</source>
         <extracomment>The report&apos;s line for pounds and ounces: %1 the pounds, %2 their unit, %3 the ounces, %4 their unit, %5 the result, %6 its unit. The English original joins the pounds&apos; unit to the ounces (&quot;Lbs3&quot;) and the verb to the result (&quot;into980&quot;); write the sentence as your language needs it.</extracomment>
-        <translation>%1 %2 ו־%3 %4 שווים %5 %6</translation>
+        <translation>המרת %1 %2 ו־%3 %4 נותנת %5 %6</translation>
     </message>
     <message>
         <source>%1 %2 Is Converted Into%3 %4</source>
         <extracomment>The report&apos;s line for a conversion: %1 the value, %2 its unit, %3 the result, %4 its unit. The English original capitalises &quot;Into&quot; and joins it to the result (&quot;Into3.048&quot;); write the sentence as your language needs it.</extracomment>
-        <translation>%1 %2 שווים %3 %4</translation>
+        <translation>המרת %1 %2 נותנת %3 %4</translation>
     </message>
     <message>
         <source>Fahrenheight</source>
@@ -270,74 +353,72 @@ a short report of a conversion on the default printer.
 <context>
     <name>Printer</name>
     <message>
-        <source>Conversion Report</source>
-        <extracomment>The printed document&apos;s title, as a print queue lists it: the report&apos;s heading.</extracomment>
-        <translation>דוח המרה</translation>
+        <source>The report could not be printed: the page could not be prepared for printing.</source>
+        <translation>לא ניתן היה להדפיס את הדוח: לא ניתן היה להכין את העמוד להדפסה.</translation>
     </message>
     <message>
-        <source>the page could not be prepared for printing</source>
-        <translation>לא ניתן היה להכין את העמוד להדפסה</translation>
+        <source>The report could not be printed: the CUPS library has no %1.</source>
+        <extracomment>%1 is the name of a function of the CUPS library, as it stands.</extracomment>
+        <translation>לא ניתן היה להדפיס את הדוח: בספריית CUPS אין %1.</translation>
     </message>
     <message>
-        <source>the CUPS library has no %1</source>
-        <translation>בספריית CUPS אין %1</translation>
+        <source>The report could not be printed: the CUPS library cannot be loaded (%1).</source>
+        <extracomment>%1 is the system loader&apos;s own words, in English.</extracomment>
+        <translation>לא ניתן היה להדפיס את הדוח: לא ניתן לטעון את ספריית CUPS (%1).</translation>
     </message>
     <message>
-        <source>the CUPS library cannot be loaded (%1)</source>
-        <translation>לא ניתן לטעון את ספריית CUPS (%1)</translation>
+        <source>The report could not be printed: no print service is running. Start the print service (CUPS), then print again.</source>
+        <translation>לא ניתן היה להדפיס את הדוח: אין שירות הדפסה פעיל. יש להפעיל את שירות ההדפסה (CUPS) ואז להדפיס שוב.</translation>
     </message>
     <message>
-        <source>no print service is running. Start the print service (CUPS), then print again</source>
-        <translation>אין שירות הדפסה פעיל. יש להפעיל את שירות ההדפסה (CUPS) ואז להדפיס שוב</translation>
+        <source>The report could not be printed: the print service did not answer in time. Wait a moment, or restart the print service, then print again.</source>
+        <translation>לא ניתן היה להדפיס את הדוח: שירות ההדפסה לא ענה בזמן. יש להמתין רגע, או להפעיל מחדש את שירות ההדפסה, ואז להדפיס שוב.</translation>
     </message>
     <message>
-        <source>the print service did not answer in time. Wait a moment, or restart the print service, then print again</source>
-        <translation>שירות ההדפסה לא ענה בזמן. יש להמתין רגע, או להפעיל מחדש את שירות ההדפסה, ואז להדפיס שוב</translation>
+        <source>The report could not be printed: the print service reported a problem: %1.</source>
+        <extracomment>%1 is the print service&apos;s own words, without a final full stop.</extracomment>
+        <translation>לא ניתן היה להדפיס את הדוח: שירות ההדפסה דיווח על בעיה: %1.</translation>
     </message>
     <message>
-        <source>the print service reported a problem: %1</source>
-        <extracomment>%1 is the print service&apos;s own words.</extracomment>
-        <translation>שירות ההדפסה דיווח על בעיה: %1</translation>
+        <source>The report could not be printed: the print service reported a problem: no answer.</source>
+        <translation>לא ניתן היה להדפיס את הדוח: שירות ההדפסה דיווח על בעיה: אין תשובה.</translation>
     </message>
     <message>
-        <source>no answer</source>
-        <translation>אין תשובה</translation>
+        <source>The report could not be printed: no printer is set up. Add a printer in the system&apos;s printer settings, then print again.</source>
+        <translation>לא ניתן היה להדפיס את הדוח: לא הוגדרה מדפסת. יש להוסיף מדפסת בהגדרות המדפסות של המערכת ואז להדפיס שוב.</translation>
     </message>
     <message>
-        <source>no printer is set up. Add a printer in the system&apos;s printer settings, then print again</source>
-        <translation>לא הוגדרה מדפסת. יש להוסיף מדפסת בהגדרות המדפסות של המערכת ואז להדפיס שוב</translation>
-    </message>
-    <message>
-        <source>the default printer %1 is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again</source>
+        <source>The report could not be printed: the default printer %1 is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again.</source>
         <extracomment>%1 is the printer&apos;s name.</extracomment>
-        <translation>מדפסת ברירת המחדל %1 כבר אינה מוגדרת. יש לבחור מדפסת ברירת מחדל אחרת בהגדרות המדפסות של המערכת ואז להדפיס שוב</translation>
+        <translation>לא ניתן היה להדפיס את הדוח: מדפסת ברירת המחדל %1 כבר אינה מוגדרת. יש לבחור מדפסת ברירת מחדל אחרת בהגדרות המדפסות של המערכת ואז להדפיס שוב.</translation>
     </message>
     <message>
-        <source>the default printer you chose is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again</source>
-        <translation>מדפסת ברירת המחדל שבחרת כבר אינה מוגדרת. יש לבחור מדפסת ברירת מחדל אחרת בהגדרות המדפסות של המערכת ואז להדפיס שוב</translation>
+        <source>The report could not be printed: the default printer you chose is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again.</source>
+        <translation>לא ניתן היה להדפיס את הדוח: מדפסת ברירת המחדל שבחרת כבר אינה מוגדרת. יש לבחור מדפסת ברירת מחדל אחרת בהגדרות המדפסות של המערכת ואז להדפיס שוב.</translation>
     </message>
     <message>
-        <source>no printer is chosen as the default. Choose one in the system&apos;s printer settings, then print again</source>
-        <translation>לא נבחרה מדפסת ברירת מחדל. יש לבחור מדפסת בהגדרות המדפסות של המערכת ואז להדפיס שוב</translation>
+        <source>The report could not be printed: no printer is chosen as the default. Choose one in the system&apos;s printer settings, then print again.</source>
+        <translation>לא ניתן היה להדפיס את הדוח: לא נבחרה מדפסת ברירת מחדל. יש לבחור מדפסת בהגדרות המדפסות של המערכת ואז להדפיס שוב.</translation>
     </message>
     <message>
-        <source>the printer %1 is not accepting jobs. Let it accept jobs in the system&apos;s printer settings, then print again</source>
+        <source>The report could not be printed: the printer %1 is not accepting jobs. Let it accept jobs in the system&apos;s printer settings, then print again.</source>
         <extracomment>%1 is the printer&apos;s name.</extracomment>
-        <translation>המדפסת %1 אינה מקבלת עבודות. יש לאפשר לה לקבל עבודות בהגדרות המדפסות של המערכת ואז להדפיס שוב</translation>
+        <translation>לא ניתן היה להדפיס את הדוח: המדפסת %1 אינה מקבלת עבודות. יש לאפשר לה לקבל עבודות בהגדרות המדפסות של המערכת ואז להדפיס שוב.</translation>
     </message>
     <message>
-        <source>the printer %1 is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again</source>
+        <source>The report could not be printed: the printer %1 is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again.</source>
         <extracomment>%1 is the printer&apos;s name.</extracomment>
-        <translation>המדפסת %1 כבר אינה מוגדרת. יש לבחור מדפסת ברירת מחדל אחרת בהגדרות המדפסות של המערכת ואז להדפיס שוב</translation>
+        <translation>לא ניתן היה להדפיס את הדוח: המדפסת %1 כבר אינה מוגדרת. יש לבחור מדפסת ברירת מחדל אחרת בהגדרות המדפסות של המערכת ואז להדפיס שוב.</translation>
     </message>
     <message>
-        <source>the printer %1 did not take the report: %2</source>
-        <extracomment>%1 is the printer&apos;s name, %2 the print service&apos;s own words.</extracomment>
-        <translation>המדפסת %1 לא קיבלה את הדוח: %2</translation>
+        <source>The report could not be printed: the printer %1 did not take the report: %2.</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the print service&apos;s own words, without a final full stop.</extracomment>
+        <translation>לא ניתן היה להדפיס את הדוח: המדפסת %1 לא קיבלה את הדוח: %2.</translation>
     </message>
     <message>
-        <source>no reason given</source>
-        <translation>לא צוינה סיבה</translation>
+        <source>The report could not be printed: the printer %1 did not take the report: no reason given.</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>לא ניתן היה להדפיס את הדוח: המדפסת %1 לא קיבלה את הדוח: לא צוינה סיבה.</translation>
     </message>
 </context>
 <context>
@@ -351,12 +432,8 @@ a short report of a conversion on the default printer.
 <context>
     <name>Report</name>
     <message>
-        <source>The report could not be printed: %1.</source>
-        <extracomment>%1 says why, and what to do about it, in a sentence of its own without its final full stop.</extracomment>
-        <translation>לא ניתן היה להדפיס את הדוח: %1.</translation>
-    </message>
-    <message>
         <source>Conversion Report</source>
+        <extracomment>The report&apos;s heading, also the printed document&apos;s title as a print queue lists it.</extracomment>
         <translation>דוח המרה</translation>
     </message>
     <message>
@@ -370,7 +447,7 @@ a short report of a conversion on the default printer.
     <message>
         <source>you love it!</source>
         <extracomment>A joke box after Reset empties the boxes: the program teases the user for using it so much. Lower case as in the original; make it a tease in your language.</extracomment>
-        <translation>אתה מת על זה!</translation>
+        <translation>אי אפשר בלי זה, הא!</translation>
     </message>
     <message>
         <source>you can&apos;t get enough of it!</source>
@@ -385,12 +462,12 @@ a short report of a conversion on the default printer.
     <message>
         <source>Do you love it?</source>
         <extracomment>The title of the question about Tamzik, as cheeky.</extracomment>
-        <translation>אתה אוהב את זה, הא?</translation>
+        <translation>נהנים, הא?</translation>
     </message>
     <message>
         <source>you make me sick!!</source>
         <extracomment>The mock-disgusted answer to Yes about Tamzik.</extracomment>
-        <translation>אתה מגעיל אותי!!</translation>
+        <translation>זה מגעיל אותי!!</translation>
     </message>
     <message>
         <source>thats disgusting</source>
@@ -423,7 +500,7 @@ a short report of a conversion on the default printer.
     <message>
         <source>This Conversion Program belongs to Drovanek, who stole it off Quillane!!</source>
         <extracomment>The first greeting, a joke: the program&apos;s author boasts that he stole it. Keep the names Drovanek and Quillane, and the cheek.</extracomment>
-        <translation>תוכנת ההמרה הזאת שייכת ל־Drovanek, שגנב אותה מ־Quillane!!</translation>
+        <translation>תוכנת ההמרה הזאת שייכת ל־Drovanek, והיא גנובה מ־Quillane!!</translation>
     </message>
     <message>
         <source>Please Select a Converter</source>

@@ -55,6 +55,11 @@ a short report of a conversion on the default printer.
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>予期しない引数 &apos;%1&apos; です。</translation>
     </message>
+    <message>
+        <source>NAME</source>
+        <extracomment>The placeholder for a value in --help&apos;s lines of Qt&apos;s options (&quot;-platform NAME&quot;): in capitals, as your language&apos;s command-line help writes a placeholder.</extracomment>
+        <translation>名前</translation>
+    </message>
 </context>
 <context>
     <name>Convert</name>
@@ -173,6 +178,84 @@ a short report of a conversion on the default printer.
     </message>
 </context>
 <context>
+    <name>Counted unit</name>
+    <message>
+        <source>Fahrenheight</source>
+        <extracomment>A unit: degrees Fahrenheit (the English original misspells it), as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>華氏</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <extracomment>A unit: degrees Fahrenheit, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>華氏</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <extracomment>A unit: degrees Celsius, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>摂氏</translation>
+    </message>
+    <message>
+        <source>Lbs</source>
+        <extracomment>A unit: pounds (weight), as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>ポンド</translation>
+    </message>
+    <message>
+        <source>Ozs</source>
+        <extracomment>A unit: ounces (weight), as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>オンス</translation>
+    </message>
+    <message>
+        <source>Oz</source>
+        <extracomment>A unit: ounces (weight), the caption the window opens with, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>オンス</translation>
+    </message>
+    <message>
+        <source>grams</source>
+        <extracomment>A unit: grams, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>グラム</translation>
+    </message>
+    <message>
+        <source>Grams</source>
+        <extracomment>A unit: grams, the caption the window opens with, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>グラム</translation>
+    </message>
+    <message>
+        <source>Kilograms</source>
+        <extracomment>A unit: kilograms, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>キログラム</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <extracomment>A unit: feet, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>フィート</translation>
+    </message>
+    <message>
+        <source>Metres</source>
+        <extracomment>A unit: metres, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>メートル</translation>
+    </message>
+    <message>
+        <source>Kilometres</source>
+        <extracomment>A unit: kilometres, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>キロメートル</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <extracomment>A unit: miles, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>マイル</translation>
+    </message>
+    <message>
+        <source>Square Yards</source>
+        <extracomment>A unit: square yards, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>平方ヤード</translation>
+    </message>
+    <message>
+        <source>Square Metres</source>
+        <extracomment>A unit: square metres, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>平方メートル</translation>
+    </message>
+</context>
+<context>
     <name>Fault</name>
     <message>
         <source>Converter met an error it cannot recover from and will close.
@@ -270,74 +353,72 @@ a short report of a conversion on the default printer.
 <context>
     <name>Printer</name>
     <message>
-        <source>Conversion Report</source>
-        <extracomment>The printed document&apos;s title, as a print queue lists it: the report&apos;s heading.</extracomment>
-        <translation>換算レポート</translation>
+        <source>The report could not be printed: the page could not be prepared for printing.</source>
+        <translation>レポートを印刷できませんでした: 印刷するページを準備できませんでした。</translation>
     </message>
     <message>
-        <source>the page could not be prepared for printing</source>
-        <translation>印刷するページを準備できませんでした</translation>
+        <source>The report could not be printed: the CUPS library has no %1.</source>
+        <extracomment>%1 is the name of a function of the CUPS library, as it stands.</extracomment>
+        <translation>レポートを印刷できませんでした: CUPS ライブラリに %1 がありません。</translation>
     </message>
     <message>
-        <source>the CUPS library has no %1</source>
-        <translation>CUPS ライブラリに %1 がありません</translation>
+        <source>The report could not be printed: the CUPS library cannot be loaded (%1).</source>
+        <extracomment>%1 is the system loader&apos;s own words, in English.</extracomment>
+        <translation>レポートを印刷できませんでした: CUPS ライブラリを読み込めません (%1)。</translation>
     </message>
     <message>
-        <source>the CUPS library cannot be loaded (%1)</source>
-        <translation>CUPS ライブラリを読み込めません (%1)</translation>
+        <source>The report could not be printed: no print service is running. Start the print service (CUPS), then print again.</source>
+        <translation>レポートを印刷できませんでした: 印刷サービスが動作していません。印刷サービス (CUPS) を起動してから、もう一度印刷してください。</translation>
     </message>
     <message>
-        <source>no print service is running. Start the print service (CUPS), then print again</source>
-        <translation>印刷サービスが動作していません。印刷サービス (CUPS) を起動してから、もう一度印刷してください</translation>
+        <source>The report could not be printed: the print service did not answer in time. Wait a moment, or restart the print service, then print again.</source>
+        <translation>レポートを印刷できませんでした: 印刷サービスが時間内に応答しませんでした。しばらく待つか、印刷サービスを再起動してから、もう一度印刷してください。</translation>
     </message>
     <message>
-        <source>the print service did not answer in time. Wait a moment, or restart the print service, then print again</source>
-        <translation>印刷サービスが時間内に応答しませんでした。しばらく待つか、印刷サービスを再起動してから、もう一度印刷してください</translation>
+        <source>The report could not be printed: the print service reported a problem: %1.</source>
+        <extracomment>%1 is the print service&apos;s own words, without a final full stop.</extracomment>
+        <translation>レポートを印刷できませんでした: 印刷サービスが問題を報告しました: %1。</translation>
     </message>
     <message>
-        <source>the print service reported a problem: %1</source>
-        <extracomment>%1 is the print service&apos;s own words.</extracomment>
-        <translation>印刷サービスが問題を報告しました: %1</translation>
+        <source>The report could not be printed: the print service reported a problem: no answer.</source>
+        <translation>レポートを印刷できませんでした: 印刷サービスが問題を報告しました: 応答なし。</translation>
     </message>
     <message>
-        <source>no answer</source>
-        <translation>応答なし</translation>
+        <source>The report could not be printed: no printer is set up. Add a printer in the system&apos;s printer settings, then print again.</source>
+        <translation>レポートを印刷できませんでした: プリンターが設定されていません。システムのプリンター設定でプリンターを追加してから、もう一度印刷してください。</translation>
     </message>
     <message>
-        <source>no printer is set up. Add a printer in the system&apos;s printer settings, then print again</source>
-        <translation>プリンターが設定されていません。システムのプリンター設定でプリンターを追加してから、もう一度印刷してください</translation>
-    </message>
-    <message>
-        <source>the default printer %1 is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again</source>
+        <source>The report could not be printed: the default printer %1 is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again.</source>
         <extracomment>%1 is the printer&apos;s name.</extracomment>
-        <translation>既定のプリンター %1 はもう設定されていません。システムのプリンター設定で別のプリンターを既定に選んでから、もう一度印刷してください</translation>
+        <translation>レポートを印刷できませんでした: 既定のプリンター %1 はもう設定されていません。システムのプリンター設定で別のプリンターを既定に選んでから、もう一度印刷してください。</translation>
     </message>
     <message>
-        <source>the default printer you chose is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again</source>
-        <translation>選択した既定のプリンターはもう設定されていません。システムのプリンター設定で別のプリンターを既定に選んでから、もう一度印刷してください</translation>
+        <source>The report could not be printed: the default printer you chose is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again.</source>
+        <translation>レポートを印刷できませんでした: 選択した既定のプリンターはもう設定されていません。システムのプリンター設定で別のプリンターを既定に選んでから、もう一度印刷してください。</translation>
     </message>
     <message>
-        <source>no printer is chosen as the default. Choose one in the system&apos;s printer settings, then print again</source>
-        <translation>既定のプリンターが選ばれていません。システムのプリンター設定で選んでから、もう一度印刷してください</translation>
+        <source>The report could not be printed: no printer is chosen as the default. Choose one in the system&apos;s printer settings, then print again.</source>
+        <translation>レポートを印刷できませんでした: 既定のプリンターが選ばれていません。システムのプリンター設定で選んでから、もう一度印刷してください。</translation>
     </message>
     <message>
-        <source>the printer %1 is not accepting jobs. Let it accept jobs in the system&apos;s printer settings, then print again</source>
+        <source>The report could not be printed: the printer %1 is not accepting jobs. Let it accept jobs in the system&apos;s printer settings, then print again.</source>
         <extracomment>%1 is the printer&apos;s name.</extracomment>
-        <translation>プリンター %1 はジョブを受け付けていません。システムのプリンター設定でジョブを受け付けるようにしてから、もう一度印刷してください</translation>
+        <translation>レポートを印刷できませんでした: プリンター %1 はジョブを受け付けていません。システムのプリンター設定でジョブを受け付けるようにしてから、もう一度印刷してください。</translation>
     </message>
     <message>
-        <source>the printer %1 is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again</source>
+        <source>The report could not be printed: the printer %1 is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again.</source>
         <extracomment>%1 is the printer&apos;s name.</extracomment>
-        <translation>プリンター %1 はもう設定されていません。システムのプリンター設定で別のプリンターを既定に選んでから、もう一度印刷してください</translation>
+        <translation>レポートを印刷できませんでした: プリンター %1 はもう設定されていません。システムのプリンター設定で別のプリンターを既定に選んでから、もう一度印刷してください。</translation>
     </message>
     <message>
-        <source>the printer %1 did not take the report: %2</source>
-        <extracomment>%1 is the printer&apos;s name, %2 the print service&apos;s own words.</extracomment>
-        <translation>プリンター %1 がレポートを受け付けませんでした: %2</translation>
+        <source>The report could not be printed: the printer %1 did not take the report: %2.</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the print service&apos;s own words, without a final full stop.</extracomment>
+        <translation>レポートを印刷できませんでした: プリンター %1 がレポートを受け付けませんでした: %2。</translation>
     </message>
     <message>
-        <source>no reason given</source>
-        <translation>理由は示されていません</translation>
+        <source>The report could not be printed: the printer %1 did not take the report: no reason given.</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>レポートを印刷できませんでした: プリンター %1 がレポートを受け付けませんでした: 理由は示されていません。</translation>
     </message>
 </context>
 <context>
@@ -351,12 +432,8 @@ a short report of a conversion on the default printer.
 <context>
     <name>Report</name>
     <message>
-        <source>The report could not be printed: %1.</source>
-        <extracomment>%1 says why, and what to do about it, in a sentence of its own without its final full stop.</extracomment>
-        <translation>レポートを印刷できませんでした: %1。</translation>
-    </message>
-    <message>
         <source>Conversion Report</source>
+        <extracomment>The report&apos;s heading, also the printed document&apos;s title as a print queue lists it.</extracomment>
         <translation>換算レポート</translation>
     </message>
     <message>

@@ -1,0 +1,511 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="bn">
+<context>
+    <name>Application</name>
+    <message>
+        <source>Converter</source>
+        <extracomment>The program&apos;s name, the title of its message boxes and what a screen reader calls its window.</extracomment>
+        <translation>রূপান্তরকারী</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>print this help and exit</source>
+        <translation>এই সহায়িকা দেখিয়ে প্রস্থান</translation>
+    </message>
+    <message>
+        <source>print the version and exit</source>
+        <translation>সংস্করণ দেখিয়ে প্রস্থান</translation>
+    </message>
+    <message>
+        <source>show the window on this Qt platform: xcb, wayland...</source>
+        <translation>এই Qt প্ল্যাটফর্মে উইন্ডো দেখানো: xcb, wayland...</translation>
+    </message>
+    <message>
+        <source>draw the window in this Qt style, such as Fusion</source>
+        <translation>এই Qt শৈলীতে উইন্ডো আঁকা, যেমন Fusion</translation>
+    </message>
+    <message>
+        <source>lay the window out from right to left</source>
+        <translation>উইন্ডো ডান থেকে বামে সাজানো</translation>
+    </message>
+    <message>
+        <source>Usage: converter [OPTION]...
+Opens a window that converts temperatures, weights, lengths and areas, and prints
+a short report of a conversion on the default printer.
+</source>
+        <extracomment>The head of --help. Keep &quot;converter&quot; and &quot;[OPTION]...&quot; as they are typed; keep each line within 80 characters.</extracomment>
+        <translation>ব্যবহার: converter [OPTION]...
+একটি উইন্ডো খোলে যা তাপমাত্রা, ওজন, দৈর্ঘ্য ও ক্ষেত্রফল রূপান্তর করে, এবং
+ডিফল্ট প্রিন্টারে একটি রূপান্তরের ছোট প্রতিবেদন মুদ্রণ করে।
+</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s options for the window, such as:</source>
+        <translation>উইন্ডোর জন্য Qt-এর বিকল্প, যেমন:</translation>
+    </message>
+    <message>
+        <source>Try &apos;converter --help&apos; for more information.</source>
+        <extracomment>Said after a mistake on the command line; keep &quot;converter --help&quot; as it is typed.</extracomment>
+        <translation>আরও তথ্যের জন্য &apos;converter --help&apos; চালান।</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>অপ্রত্যাশিত আর্গুমেন্ট &apos;%1&apos;।</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <extracomment>The placeholder for a value in --help&apos;s lines of Qt&apos;s options (&quot;-platform NAME&quot;): in capitals, as your language&apos;s command-line help writes a placeholder.</extracomment>
+        <translation>নাম</translation>
+    </message>
+</context>
+<context>
+    <name>Convert</name>
+    <message>
+        <source>Enter Digits</source>
+        <extracomment>Said when a box holds no number.</extracomment>
+        <translation>সংখ্যা লিখুন</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <extracomment>The title of the box that says &quot;Enter Digits&quot;.</extracomment>
+        <translation>ত্রুটি</translation>
+    </message>
+</context>
+<context>
+    <name>Converter</name>
+    <message>
+        <source>Value to convert</source>
+        <extracomment>What a screen reader calls the box the value is typed in.</extracomment>
+        <translation>রূপান্তরের মান</translation>
+    </message>
+    <message>
+        <source>Ounces</source>
+        <extracomment>What a screen reader calls the box the ounces are typed in.</extracomment>
+        <translation>আউন্স</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <extracomment>What a screen reader calls the box the result is written in.</extracomment>
+        <translation>ফলাফল</translation>
+    </message>
+    <message>
+        <source>Lbs</source>
+        <extracomment>The unit above the value box as the window opens: pounds, abbreviated.</extracomment>
+        <translation>পাউন্ড</translation>
+    </message>
+    <message>
+        <source>Oz</source>
+        <extracomment>The unit above the ounces box as the window opens: ounces, abbreviated.</extracomment>
+        <translation>আউন্স</translation>
+    </message>
+    <message>
+        <source>Grams</source>
+        <extracomment>The unit above the result box as the window opens.</extracomment>
+        <translation>গ্রাম</translation>
+    </message>
+    <message>
+        <source>Drovanek 1999</source>
+        <extracomment>The author&apos;s name and the year of the program; keep the name.</extracomment>
+        <translation>Drovanek 1999</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <extracomment>A button: convert the value.</extracomment>
+        <translation>রূপান্তর</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <extracomment>A button: empty the boxes.</extracomment>
+        <translation>রিসেট</translation>
+    </message>
+    <message>
+        <source>Exit Program</source>
+        <extracomment>A button: end the program (after a joke question).</extracomment>
+        <translation>প্রোগ্রাম থেকে প্রস্থান</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <extracomment>A button: print a report of the conversion.</extracomment>
+        <translation>মুদ্রণ</translation>
+    </message>
+    <message>
+        <source>Fahrenheight to Celsius</source>
+        <extracomment>A conversion. The English original misspells Fahrenheit; write it as your language does.</extracomment>
+        <translation>ফারেনহাইট থেকে সেলসিয়াস</translation>
+    </message>
+    <message>
+        <source>Celsius to Fahrenheight</source>
+        <extracomment>A conversion. The English original misspells Fahrenheit; write it as your language does.</extracomment>
+        <translation>সেলসিয়াস থেকে ফারেনহাইট</translation>
+    </message>
+    <message>
+        <source>Lbs and Ozs to grams</source>
+        <extracomment>A conversion: pounds and ounces to grams.</extracomment>
+        <translation>পাউন্ড ও আউন্স থেকে গ্রাম</translation>
+    </message>
+    <message>
+        <source>Feet to Metres</source>
+        <extracomment>A conversion: feet to metres.</extracomment>
+        <translation>ফুট থেকে মিটার</translation>
+    </message>
+    <message>
+        <source>Kilometres to Metres</source>
+        <extracomment>A conversion. It converts kilometres to miles, yet the original&apos;s caption says &quot;Metres&quot;: translate what the caption says.</extracomment>
+        <translation>কিলোমিটার থেকে মিটার</translation>
+    </message>
+    <message>
+        <source>Sq.Yards to Sq. Metres</source>
+        <extracomment>A conversion: square yards to square metres.</extracomment>
+        <translation>বর্গ গজ থেকে বর্গ মিটার</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <extracomment>The menu bar&apos;s one menu; &quot;&amp;&quot; marks its access key (Alt and the letter).</extracomment>
+        <translation>ফাইল (&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <extracomment>A command of the File menu; &quot;&amp;&quot; marks its access key in the menu.</extracomment>
+        <translation>মুদ্রণ (&amp;P)</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Program</source>
+        <extracomment>A command of the File menu; &quot;&amp;&quot; marks its access key in the menu.</extracomment>
+        <translation>প্রোগ্রাম থেকে প্রস্থান (&amp;X)</translation>
+    </message>
+</context>
+<context>
+    <name>Counted unit</name>
+    <message>
+        <source>Fahrenheight</source>
+        <extracomment>A unit: degrees Fahrenheit (the English original misspells it), as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>ডিগ্রি ফারেনহাইট</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <extracomment>A unit: degrees Fahrenheit, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>ডিগ্রি ফারেনহাইট</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <extracomment>A unit: degrees Celsius, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>ডিগ্রি সেলসিয়াস</translation>
+    </message>
+    <message>
+        <source>Lbs</source>
+        <extracomment>A unit: pounds (weight), as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>পাউন্ড</translation>
+    </message>
+    <message>
+        <source>Ozs</source>
+        <extracomment>A unit: ounces (weight), as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>আউন্স</translation>
+    </message>
+    <message>
+        <source>Oz</source>
+        <extracomment>A unit: ounces (weight), the caption the window opens with, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>আউন্স</translation>
+    </message>
+    <message>
+        <source>grams</source>
+        <extracomment>A unit: grams, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>গ্রাম</translation>
+    </message>
+    <message>
+        <source>Grams</source>
+        <extracomment>A unit: grams, the caption the window opens with, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>গ্রাম</translation>
+    </message>
+    <message>
+        <source>Kilograms</source>
+        <extracomment>A unit: kilograms, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>কিলোগ্রাম</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <extracomment>A unit: feet, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>ফুট</translation>
+    </message>
+    <message>
+        <source>Metres</source>
+        <extracomment>A unit: metres, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>মিটার</translation>
+    </message>
+    <message>
+        <source>Kilometres</source>
+        <extracomment>A unit: kilometres, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>কিলোমিটার</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <extracomment>A unit: miles, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>মাইল</translation>
+    </message>
+    <message>
+        <source>Square Yards</source>
+        <extracomment>A unit: square yards, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>বর্গ গজ</translation>
+    </message>
+    <message>
+        <source>Square Metres</source>
+        <extracomment>A unit: square metres, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>বর্গ মিটার</translation>
+    </message>
+</context>
+<context>
+    <name>Fault</name>
+    <message>
+        <source>Converter met an error it cannot recover from and will close.
+
+%1</source>
+        <extracomment>Said before the program ends on a fault; %1 is what went wrong, in English.</extracomment>
+        <translation>রূপান্তরকারীতে এমন একটি ত্রুটি ঘটেছে যা সামলানো সম্ভব নয়, তাই এটি বন্ধ হয়ে যাবে।
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>Mode</name>
+    <message>
+        <source>%1 %2 Is Converted into%3 %4</source>
+        <extracomment>The report&apos;s line for a conversion: %1 the value, %2 its unit, %3 the result, %4 its unit. The English original joins the verb to the result (&quot;into100&quot;); write the sentence as your language needs it.</extracomment>
+        <translation>%1 %2 রূপান্তর করলে %3 %4 হয়</translation>
+    </message>
+    <message>
+        <source>%1 %2%3 %4 Is Converted into%5 %6</source>
+        <extracomment>The report&apos;s line for pounds and ounces: %1 the pounds, %2 their unit, %3 the ounces, %4 their unit, %5 the result, %6 its unit. The English original joins the pounds&apos; unit to the ounces (&quot;Lbs3&quot;) and the verb to the result (&quot;into980&quot;); write the sentence as your language needs it.</extracomment>
+        <translation>%1 %2 %3 %4 রূপান্তর করলে %5 %6 হয়</translation>
+    </message>
+    <message>
+        <source>%1 %2 Is Converted Into%3 %4</source>
+        <extracomment>The report&apos;s line for a conversion: %1 the value, %2 its unit, %3 the result, %4 its unit. The English original capitalises &quot;Into&quot; and joins it to the result (&quot;Into3.048&quot;); write the sentence as your language needs it.</extracomment>
+        <translation>%1 %2 রূপান্তর করলে %3 %4 হয়</translation>
+    </message>
+    <message>
+        <source>Fahrenheight</source>
+        <extracomment>A unit: degrees Fahrenheit. The English original misspells it; write the unit as your language spells it.</extracomment>
+        <translation>ফারেনহাইট</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <extracomment>A unit: degrees Celsius.</extracomment>
+        <translation>সেলসিয়াস</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <extracomment>A unit: degrees Fahrenheit, spelt right here.</extracomment>
+        <translation>ফারেনহাইট</translation>
+    </message>
+    <message>
+        <source>Lbs</source>
+        <extracomment>A unit: pounds (weight), abbreviated.</extracomment>
+        <translation>পাউন্ড</translation>
+    </message>
+    <message>
+        <source>Ozs</source>
+        <extracomment>A unit: ounces (weight), abbreviated.</extracomment>
+        <translation>আউন্স</translation>
+    </message>
+    <message>
+        <source>grams</source>
+        <extracomment>A unit: grams, in lower case in the English original.</extracomment>
+        <translation>গ্রাম</translation>
+    </message>
+    <message>
+        <source>Kilograms</source>
+        <extracomment>A unit: kilograms, for a result of 1000 grams or more.</extracomment>
+        <translation>কিলোগ্রাম</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <extracomment>A unit of length: feet.</extracomment>
+        <translation>ফুট</translation>
+    </message>
+    <message>
+        <source>Metres</source>
+        <extracomment>A unit of length: metres.</extracomment>
+        <translation>মিটার</translation>
+    </message>
+    <message>
+        <source>Kilometres</source>
+        <extracomment>A unit of length: kilometres.</extracomment>
+        <translation>কিলোমিটার</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <extracomment>A unit of length: miles.</extracomment>
+        <translation>মাইল</translation>
+    </message>
+    <message>
+        <source>Square Yards</source>
+        <extracomment>A unit of area: square yards.</extracomment>
+        <translation>বর্গ গজ</translation>
+    </message>
+    <message>
+        <source>Square Metres</source>
+        <extracomment>A unit of area: square metres.</extracomment>
+        <translation>বর্গ মিটার</translation>
+    </message>
+</context>
+<context>
+    <name>Printer</name>
+    <message>
+        <source>The report could not be printed: the page could not be prepared for printing.</source>
+        <translation>প্রতিবেদনটি মুদ্রণ করা যায়নি: মুদ্রণের জন্য পৃষ্ঠাটি প্রস্তুত করা যায়নি।</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the CUPS library has no %1.</source>
+        <extracomment>%1 is the name of a function of the CUPS library, as it stands.</extracomment>
+        <translation>প্রতিবেদনটি মুদ্রণ করা যায়নি: CUPS লাইব্রেরিতে %1 নেই।</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the CUPS library cannot be loaded (%1).</source>
+        <extracomment>%1 is the system loader&apos;s own words, in English.</extracomment>
+        <translation>প্রতিবেদনটি মুদ্রণ করা যায়নি: CUPS লাইব্রেরি লোড করা যাচ্ছে না (%1)।</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: no print service is running. Start the print service (CUPS), then print again.</source>
+        <translation>প্রতিবেদনটি মুদ্রণ করা যায়নি: কোনো মুদ্রণ সেবা চালু নেই। মুদ্রণ সেবা (CUPS) চালু করুন, তারপর আবার মুদ্রণ করুন।</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the print service did not answer in time. Wait a moment, or restart the print service, then print again.</source>
+        <translation>প্রতিবেদনটি মুদ্রণ করা যায়নি: মুদ্রণ সেবা সময়মতো সাড়া দেয়নি। একটু অপেক্ষা করুন, অথবা মুদ্রণ সেবা আবার চালু করুন, তারপর আবার মুদ্রণ করুন।</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the print service reported a problem: %1.</source>
+        <extracomment>%1 is the print service&apos;s own words, without a final full stop.</extracomment>
+        <translation>প্রতিবেদনটি মুদ্রণ করা যায়নি: মুদ্রণ সেবা একটি সমস্যার কথা জানিয়েছে: %1।</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the print service reported a problem: no answer.</source>
+        <translation>প্রতিবেদনটি মুদ্রণ করা যায়নি: মুদ্রণ সেবা একটি সমস্যার কথা জানিয়েছে: কোনো সাড়া নেই।</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: no printer is set up. Add a printer in the system&apos;s printer settings, then print again.</source>
+        <translation>প্রতিবেদনটি মুদ্রণ করা যায়নি: কোনো প্রিন্টার সেট আপ করা নেই। সিস্টেমের প্রিন্টার সেটিংসে একটি প্রিন্টার যোগ করুন, তারপর আবার মুদ্রণ করুন।</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the default printer %1 is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again.</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>প্রতিবেদনটি মুদ্রণ করা যায়নি: ডিফল্ট প্রিন্টার %1 আর সেট আপ করা নেই। সিস্টেমের প্রিন্টার সেটিংসে অন্য একটি ডিফল্ট প্রিন্টার বেছে নিন, তারপর আবার মুদ্রণ করুন।</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the default printer you chose is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again.</source>
+        <translation>প্রতিবেদনটি মুদ্রণ করা যায়নি: আপনার বেছে নেওয়া ডিফল্ট প্রিন্টার আর সেট আপ করা নেই। সিস্টেমের প্রিন্টার সেটিংসে অন্য একটি ডিফল্ট প্রিন্টার বেছে নিন, তারপর আবার মুদ্রণ করুন।</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: no printer is chosen as the default. Choose one in the system&apos;s printer settings, then print again.</source>
+        <translation>প্রতিবেদনটি মুদ্রণ করা যায়নি: কোনো প্রিন্টারকে ডিফল্ট হিসেবে বেছে নেওয়া হয়নি। সিস্টেমের প্রিন্টার সেটিংসে একটি বেছে নিন, তারপর আবার মুদ্রণ করুন।</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the printer %1 is not accepting jobs. Let it accept jobs in the system&apos;s printer settings, then print again.</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>প্রতিবেদনটি মুদ্রণ করা যায়নি: প্রিন্টার %1 কোনো কাজ গ্রহণ করছে না। সিস্টেমের প্রিন্টার সেটিংসে এটিকে কাজ গ্রহণ করতে দিন, তারপর আবার মুদ্রণ করুন।</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the printer %1 is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again.</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>প্রতিবেদনটি মুদ্রণ করা যায়নি: প্রিন্টার %1 আর সেট আপ করা নেই। সিস্টেমের প্রিন্টার সেটিংসে অন্য একটি ডিফল্ট প্রিন্টার বেছে নিন, তারপর আবার মুদ্রণ করুন।</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the printer %1 did not take the report: %2.</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the print service&apos;s own words, without a final full stop.</extracomment>
+        <translation>প্রতিবেদনটি মুদ্রণ করা যায়নি: প্রিন্টার %1 প্রতিবেদনটি গ্রহণ করেনি: %2।</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the printer %1 did not take the report: no reason given.</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>প্রতিবেদনটি মুদ্রণ করা যায়নি: প্রিন্টার %1 প্রতিবেদনটি গ্রহণ করেনি: কোনো কারণ জানানো হয়নি।</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Conversion Report</source>
+        <extracomment>The report&apos;s heading, also the printed document&apos;s title as a print queue lists it.</extracomment>
+        <translation>রূপান্তর প্রতিবেদন</translation>
+    </message>
+    <message>
+        <source>Drovanek</source>
+        <extracomment>The report&apos;s second heading: the author&apos;s name. Keep the name.</extracomment>
+        <translation>Drovanek</translation>
+    </message>
+</context>
+<context>
+    <name>Reset and exit</name>
+    <message>
+        <source>you love it!</source>
+        <extracomment>A joke box after Reset empties the boxes: the program teases the user for using it so much. Lower case as in the original; make it a tease in your language.</extracomment>
+        <translation>তুমি তো এটার প্রেমে পড়ে গেছ!</translation>
+    </message>
+    <message>
+        <source>you can&apos;t get enough of it!</source>
+        <extracomment>The title of the box that says &quot;you love it!&quot;, the same tease.</extracomment>
+        <translation>তোমার তো মন ভরেই না!</translation>
+    </message>
+    <message>
+        <source>Do you want it with Tamzik?</source>
+        <extracomment>A joke question of the Exit Program button, answered Yes or No: Tamzik is a name (a person); keep it. Whatever the answer, the program ends.</extracomment>
+        <translation>Tamzik-এর সঙ্গে চাও নাকি?</translation>
+    </message>
+    <message>
+        <source>Do you love it?</source>
+        <extracomment>The title of the question about Tamzik, as cheeky.</extracomment>
+        <translation>খুব মজা লাগছে, তাই না?</translation>
+    </message>
+    <message>
+        <source>you make me sick!!</source>
+        <extracomment>The mock-disgusted answer to Yes about Tamzik.</extracomment>
+        <translation>তোমাকে দেখে গা গুলিয়ে উঠছে!!</translation>
+    </message>
+    <message>
+        <source>thats disgusting</source>
+        <extracomment>The title of &quot;you make me sick!!&quot;: mock disgust; the missing apostrophe is the original&apos;s own, no need to copy it.</extracomment>
+        <translation>ছি, কী জঘন্য</translation>
+    </message>
+    <message>
+        <source>yeah right!!</source>
+        <extracomment>The disbelieving answer to No about Tamzik: sarcastic, as &quot;yeah, sure!&quot;.</extracomment>
+        <translation>হুঁ, বিশ্বাস করলাম!!</translation>
+    </message>
+    <message>
+        <source>bollocks</source>
+        <extracomment>The title of &quot;yeah right!!&quot;: rude British slang for &quot;nonsense&quot;; a mild swear word of your language that says the same.</extracomment>
+        <translation>ফালতু কথা</translation>
+    </message>
+    <message>
+        <source>Do you want to quit</source>
+        <extracomment>The question of File &gt; Exit Program; the missing question mark is the original&apos;s own.</extracomment>
+        <translation>আপনি কি প্রোগ্রাম থেকে প্রস্থান করতে চান?</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <extracomment>The title of &quot;Do you want to quit&quot;: a verb, to quit.</extracomment>
+        <translation>প্রস্থান</translation>
+    </message>
+</context>
+<context>
+    <name>Start-up</name>
+    <message>
+        <source>This Conversion Program belongs to Drovanek, who stole it off Quillane!!</source>
+        <extracomment>The first greeting, a joke: the program&apos;s author boasts that he stole it. Keep the names Drovanek and Quillane, and the cheek.</extracomment>
+        <translation>এই রূপান্তর প্রোগ্রামটি Drovanek-এর, যে এটা Quillane-এর কাছ থেকে মেরে দিয়েছে!!</translation>
+    </message>
+    <message>
+        <source>Please Select a Converter</source>
+        <extracomment>The second greeting: choose one of the conversions.</extracomment>
+        <translation>অনুগ্রহ করে একটি রূপান্তর বেছে নিন</translation>
+    </message>
+</context>
+</TS>

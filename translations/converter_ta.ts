@@ -1,0 +1,511 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ta">
+<context>
+    <name>Application</name>
+    <message>
+        <source>Converter</source>
+        <extracomment>The program&apos;s name, the title of its message boxes and what a screen reader calls its window.</extracomment>
+        <translation>மாற்றி</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>print this help and exit</source>
+        <translation>இந்த உதவியைக் காட்டி வெளியேறு</translation>
+    </message>
+    <message>
+        <source>print the version and exit</source>
+        <translation>பதிப்பைக் காட்டி வெளியேறு</translation>
+    </message>
+    <message>
+        <source>show the window on this Qt platform: xcb, wayland...</source>
+        <translation>இந்த Qt தளத்தில் சாளரத்தைக் காட்டு: xcb, wayland...</translation>
+    </message>
+    <message>
+        <source>draw the window in this Qt style, such as Fusion</source>
+        <translation>இந்த Qt பாணியில் சாளரத்தை வரை, எ.கா. Fusion</translation>
+    </message>
+    <message>
+        <source>lay the window out from right to left</source>
+        <translation>சாளரத்தை வலமிருந்து இடமாக அமை</translation>
+    </message>
+    <message>
+        <source>Usage: converter [OPTION]...
+Opens a window that converts temperatures, weights, lengths and areas, and prints
+a short report of a conversion on the default printer.
+</source>
+        <extracomment>The head of --help. Keep &quot;converter&quot; and &quot;[OPTION]...&quot; as they are typed; keep each line within 80 characters.</extracomment>
+        <translation>பயன்பாடு: converter [OPTION]...
+வெப்பநிலை, எடை, நீளம், பரப்பளவு ஆகியவற்றை மாற்றும் ஒரு சாளரத்தைத் திறந்து,
+ஒரு மாற்றத்தின் சிறிய அறிக்கையை இயல்புநிலை அச்சுப்பொறியில் அச்சிடுகிறது.
+</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s options for the window, such as:</source>
+        <translation>சாளரத்துக்கான Qt விருப்பங்கள், எடுத்துக்காட்டாக:</translation>
+    </message>
+    <message>
+        <source>Try &apos;converter --help&apos; for more information.</source>
+        <extracomment>Said after a mistake on the command line; keep &quot;converter --help&quot; as it is typed.</extracomment>
+        <translation>மேலும் தகவலுக்கு &apos;converter --help&apos; ஐ இயக்கவும்.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>எதிர்பாராத அளவுரு &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <extracomment>The placeholder for a value in --help&apos;s lines of Qt&apos;s options (&quot;-platform NAME&quot;): in capitals, as your language&apos;s command-line help writes a placeholder.</extracomment>
+        <translation>பெயர்</translation>
+    </message>
+</context>
+<context>
+    <name>Convert</name>
+    <message>
+        <source>Enter Digits</source>
+        <extracomment>Said when a box holds no number.</extracomment>
+        <translation>இலக்கங்களை உள்ளிடவும்</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <extracomment>The title of the box that says &quot;Enter Digits&quot;.</extracomment>
+        <translation>பிழை</translation>
+    </message>
+</context>
+<context>
+    <name>Converter</name>
+    <message>
+        <source>Value to convert</source>
+        <extracomment>What a screen reader calls the box the value is typed in.</extracomment>
+        <translation>மாற்ற வேண்டிய மதிப்பு</translation>
+    </message>
+    <message>
+        <source>Ounces</source>
+        <extracomment>What a screen reader calls the box the ounces are typed in.</extracomment>
+        <translation>அவுன்ஸ்</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <extracomment>What a screen reader calls the box the result is written in.</extracomment>
+        <translation>முடிவு</translation>
+    </message>
+    <message>
+        <source>Lbs</source>
+        <extracomment>The unit above the value box as the window opens: pounds, abbreviated.</extracomment>
+        <translation>பவுண்டு</translation>
+    </message>
+    <message>
+        <source>Oz</source>
+        <extracomment>The unit above the ounces box as the window opens: ounces, abbreviated.</extracomment>
+        <translation>அவுன்ஸ்</translation>
+    </message>
+    <message>
+        <source>Grams</source>
+        <extracomment>The unit above the result box as the window opens.</extracomment>
+        <translation>கிராம்</translation>
+    </message>
+    <message>
+        <source>Drovanek 1999</source>
+        <extracomment>The author&apos;s name and the year of the program; keep the name.</extracomment>
+        <translation>Drovanek 1999</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <extracomment>A button: convert the value.</extracomment>
+        <translation>மாற்று</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <extracomment>A button: empty the boxes.</extracomment>
+        <translation>மீட்டமை</translation>
+    </message>
+    <message>
+        <source>Exit Program</source>
+        <extracomment>A button: end the program (after a joke question).</extracomment>
+        <translation>நிரலிலிருந்து வெளியேறு</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <extracomment>A button: print a report of the conversion.</extracomment>
+        <translation>அச்சிடு</translation>
+    </message>
+    <message>
+        <source>Fahrenheight to Celsius</source>
+        <extracomment>A conversion. The English original misspells Fahrenheit; write it as your language does.</extracomment>
+        <translation>ஃபாரன்ஹீட்டிலிருந்து செல்சியஸ்</translation>
+    </message>
+    <message>
+        <source>Celsius to Fahrenheight</source>
+        <extracomment>A conversion. The English original misspells Fahrenheit; write it as your language does.</extracomment>
+        <translation>செல்சியஸிலிருந்து ஃபாரன்ஹீட்</translation>
+    </message>
+    <message>
+        <source>Lbs and Ozs to grams</source>
+        <extracomment>A conversion: pounds and ounces to grams.</extracomment>
+        <translation>பவுண்டு, அவுன்ஸிலிருந்து கிராம்</translation>
+    </message>
+    <message>
+        <source>Feet to Metres</source>
+        <extracomment>A conversion: feet to metres.</extracomment>
+        <translation>அடியிலிருந்து மீட்டர்</translation>
+    </message>
+    <message>
+        <source>Kilometres to Metres</source>
+        <extracomment>A conversion. It converts kilometres to miles, yet the original&apos;s caption says &quot;Metres&quot;: translate what the caption says.</extracomment>
+        <translation>கிலோமீட்டரிலிருந்து மீட்டர்</translation>
+    </message>
+    <message>
+        <source>Sq.Yards to Sq. Metres</source>
+        <extracomment>A conversion: square yards to square metres.</extracomment>
+        <translation>சதுர யார்டிலிருந்து சதுர மீட்டர்</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <extracomment>The menu bar&apos;s one menu; &quot;&amp;&quot; marks its access key (Alt and the letter).</extracomment>
+        <translation>கோப்பு (&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <extracomment>A command of the File menu; &quot;&amp;&quot; marks its access key in the menu.</extracomment>
+        <translation>அச்சிடு (&amp;P)</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Program</source>
+        <extracomment>A command of the File menu; &quot;&amp;&quot; marks its access key in the menu.</extracomment>
+        <translation>நிரலிலிருந்து வெளியேறு (&amp;X)</translation>
+    </message>
+</context>
+<context>
+    <name>Counted unit</name>
+    <message>
+        <source>Fahrenheight</source>
+        <extracomment>A unit: degrees Fahrenheit (the English original misspells it), as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>டிகிரி ஃபாரன்ஹீட்</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <extracomment>A unit: degrees Fahrenheit, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>டிகிரி ஃபாரன்ஹீட்</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <extracomment>A unit: degrees Celsius, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>டிகிரி செல்சியஸ்</translation>
+    </message>
+    <message>
+        <source>Lbs</source>
+        <extracomment>A unit: pounds (weight), as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>one {பவுண்டு} other {பவுண்டுகள்}</translation>
+    </message>
+    <message>
+        <source>Ozs</source>
+        <extracomment>A unit: ounces (weight), as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>one {அவுன்ஸ்} other {அவுன்ஸ்கள்}</translation>
+    </message>
+    <message>
+        <source>Oz</source>
+        <extracomment>A unit: ounces (weight), the caption the window opens with, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>one {அவுன்ஸ்} other {அவுன்ஸ்கள்}</translation>
+    </message>
+    <message>
+        <source>grams</source>
+        <extracomment>A unit: grams, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>one {கிராம்} other {கிராம்கள்}</translation>
+    </message>
+    <message>
+        <source>Grams</source>
+        <extracomment>A unit: grams, the caption the window opens with, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>one {கிராம்} other {கிராம்கள்}</translation>
+    </message>
+    <message>
+        <source>Kilograms</source>
+        <extracomment>A unit: kilograms, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>one {கிலோகிராம்} other {கிலோகிராம்கள்}</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <extracomment>A unit: feet, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>அடி</translation>
+    </message>
+    <message>
+        <source>Metres</source>
+        <extracomment>A unit: metres, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>one {மீட்டர்} other {மீட்டர்கள்}</translation>
+    </message>
+    <message>
+        <source>Kilometres</source>
+        <extracomment>A unit: kilometres, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>one {கிலோமீட்டர்} other {கிலோமீட்டர்கள்}</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <extracomment>A unit: miles, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>one {மைல்} other {மைல்கள்}</translation>
+    </message>
+    <message>
+        <source>Square Yards</source>
+        <extracomment>A unit: square yards, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>one {சதுர யார்டு} other {சதுர யார்டுகள்}</translation>
+    </message>
+    <message>
+        <source>Square Metres</source>
+        <extracomment>A unit: square metres, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <translation>one {சதுர மீட்டர்} other {சதுர மீட்டர்கள்}</translation>
+    </message>
+</context>
+<context>
+    <name>Fault</name>
+    <message>
+        <source>Converter met an error it cannot recover from and will close.
+
+%1</source>
+        <extracomment>Said before the program ends on a fault; %1 is what went wrong, in English.</extracomment>
+        <translation>மாற்றி சரிசெய்ய முடியாத ஒரு பிழையைச் சந்தித்தது, எனவே மூடப்படும்.
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>Mode</name>
+    <message>
+        <source>%1 %2 Is Converted into%3 %4</source>
+        <extracomment>The report&apos;s line for a conversion: %1 the value, %2 its unit, %3 the result, %4 its unit. The English original joins the verb to the result (&quot;into100&quot;); write the sentence as your language needs it.</extracomment>
+        <translation>%1 %2 என்பது %3 %4 ஆகும்</translation>
+    </message>
+    <message>
+        <source>%1 %2%3 %4 Is Converted into%5 %6</source>
+        <extracomment>The report&apos;s line for pounds and ounces: %1 the pounds, %2 their unit, %3 the ounces, %4 their unit, %5 the result, %6 its unit. The English original joins the pounds&apos; unit to the ounces (&quot;Lbs3&quot;) and the verb to the result (&quot;into980&quot;); write the sentence as your language needs it.</extracomment>
+        <translation>%1 %2 %3 %4 என்பது %5 %6 ஆகும்</translation>
+    </message>
+    <message>
+        <source>%1 %2 Is Converted Into%3 %4</source>
+        <extracomment>The report&apos;s line for a conversion: %1 the value, %2 its unit, %3 the result, %4 its unit. The English original capitalises &quot;Into&quot; and joins it to the result (&quot;Into3.048&quot;); write the sentence as your language needs it.</extracomment>
+        <translation>%1 %2 என்பது %3 %4 ஆகும்</translation>
+    </message>
+    <message>
+        <source>Fahrenheight</source>
+        <extracomment>A unit: degrees Fahrenheit. The English original misspells it; write the unit as your language spells it.</extracomment>
+        <translation>ஃபாரன்ஹீட்</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <extracomment>A unit: degrees Celsius.</extracomment>
+        <translation>செல்சியஸ்</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <extracomment>A unit: degrees Fahrenheit, spelt right here.</extracomment>
+        <translation>ஃபாரன்ஹீட்</translation>
+    </message>
+    <message>
+        <source>Lbs</source>
+        <extracomment>A unit: pounds (weight), abbreviated.</extracomment>
+        <translation>பவுண்டு</translation>
+    </message>
+    <message>
+        <source>Ozs</source>
+        <extracomment>A unit: ounces (weight), abbreviated.</extracomment>
+        <translation>அவுன்ஸ்</translation>
+    </message>
+    <message>
+        <source>grams</source>
+        <extracomment>A unit: grams, in lower case in the English original.</extracomment>
+        <translation>கிராம்</translation>
+    </message>
+    <message>
+        <source>Kilograms</source>
+        <extracomment>A unit: kilograms, for a result of 1000 grams or more.</extracomment>
+        <translation>கிலோகிராம்</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <extracomment>A unit of length: feet.</extracomment>
+        <translation>அடி</translation>
+    </message>
+    <message>
+        <source>Metres</source>
+        <extracomment>A unit of length: metres.</extracomment>
+        <translation>மீட்டர்</translation>
+    </message>
+    <message>
+        <source>Kilometres</source>
+        <extracomment>A unit of length: kilometres.</extracomment>
+        <translation>கிலோமீட்டர்</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <extracomment>A unit of length: miles.</extracomment>
+        <translation>மைல்</translation>
+    </message>
+    <message>
+        <source>Square Yards</source>
+        <extracomment>A unit of area: square yards.</extracomment>
+        <translation>சதுர யார்டு</translation>
+    </message>
+    <message>
+        <source>Square Metres</source>
+        <extracomment>A unit of area: square metres.</extracomment>
+        <translation>சதுர மீட்டர்</translation>
+    </message>
+</context>
+<context>
+    <name>Printer</name>
+    <message>
+        <source>The report could not be printed: the page could not be prepared for printing.</source>
+        <translation>அறிக்கையை அச்சிட முடியவில்லை: அச்சிடுவதற்காகப் பக்கத்தைத் தயார் செய்ய முடியவில்லை.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the CUPS library has no %1.</source>
+        <extracomment>%1 is the name of a function of the CUPS library, as it stands.</extracomment>
+        <translation>அறிக்கையை அச்சிட முடியவில்லை: CUPS நூலகத்தில் %1 இல்லை.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the CUPS library cannot be loaded (%1).</source>
+        <extracomment>%1 is the system loader&apos;s own words, in English.</extracomment>
+        <translation>அறிக்கையை அச்சிட முடியவில்லை: CUPS நூலகத்தை ஏற்ற முடியவில்லை (%1).</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: no print service is running. Start the print service (CUPS), then print again.</source>
+        <translation>அறிக்கையை அச்சிட முடியவில்லை: எந்த அச்சுச் சேவையும் இயங்கவில்லை. அச்சுச் சேவையை (CUPS) தொடங்கி, பிறகு மீண்டும் அச்சிடவும்.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the print service did not answer in time. Wait a moment, or restart the print service, then print again.</source>
+        <translation>அறிக்கையை அச்சிட முடியவில்லை: அச்சுச் சேவை உரிய நேரத்தில் பதிலளிக்கவில்லை. சிறிது நேரம் காத்திருக்கவும், அல்லது அச்சுச் சேவையை மீண்டும் தொடங்கவும், பிறகு மீண்டும் அச்சிடவும்.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the print service reported a problem: %1.</source>
+        <extracomment>%1 is the print service&apos;s own words, without a final full stop.</extracomment>
+        <translation>அறிக்கையை அச்சிட முடியவில்லை: அச்சுச் சேவை ஒரு சிக்கலைத் தெரிவித்தது: %1.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the print service reported a problem: no answer.</source>
+        <translation>அறிக்கையை அச்சிட முடியவில்லை: அச்சுச் சேவை ஒரு சிக்கலைத் தெரிவித்தது: பதில் இல்லை.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: no printer is set up. Add a printer in the system&apos;s printer settings, then print again.</source>
+        <translation>அறிக்கையை அச்சிட முடியவில்லை: எந்த அச்சுப்பொறியும் அமைக்கப்படவில்லை. கணினியின் அச்சுப்பொறி அமைப்புகளில் ஒரு அச்சுப்பொறியைச் சேர்த்து, பிறகு மீண்டும் அச்சிடவும்.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the default printer %1 is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again.</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>அறிக்கையை அச்சிட முடியவில்லை: இயல்புநிலை அச்சுப்பொறி %1 இனி அமைப்பில் இல்லை. கணினியின் அச்சுப்பொறி அமைப்புகளில் வேறொரு இயல்புநிலை அச்சுப்பொறியைத் தேர்ந்தெடுத்து, பிறகு மீண்டும் அச்சிடவும்.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the default printer you chose is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again.</source>
+        <translation>அறிக்கையை அச்சிட முடியவில்லை: நீங்கள் தேர்ந்தெடுத்த இயல்புநிலை அச்சுப்பொறி இனி அமைப்பில் இல்லை. கணினியின் அச்சுப்பொறி அமைப்புகளில் வேறொரு இயல்புநிலை அச்சுப்பொறியைத் தேர்ந்தெடுத்து, பிறகு மீண்டும் அச்சிடவும்.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: no printer is chosen as the default. Choose one in the system&apos;s printer settings, then print again.</source>
+        <translation>அறிக்கையை அச்சிட முடியவில்லை: எந்த அச்சுப்பொறியும் இயல்புநிலையாகத் தேர்ந்தெடுக்கப்படவில்லை. கணினியின் அச்சுப்பொறி அமைப்புகளில் ஒன்றைத் தேர்ந்தெடுத்து, பிறகு மீண்டும் அச்சிடவும்.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the printer %1 is not accepting jobs. Let it accept jobs in the system&apos;s printer settings, then print again.</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>அறிக்கையை அச்சிட முடியவில்லை: அச்சுப்பொறி %1 பணிகளை ஏற்கவில்லை. கணினியின் அச்சுப்பொறி அமைப்புகளில் அது பணிகளை ஏற்கும்படி செய்து, பிறகு மீண்டும் அச்சிடவும்.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the printer %1 is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again.</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>அறிக்கையை அச்சிட முடியவில்லை: அச்சுப்பொறி %1 இனி அமைப்பில் இல்லை. கணினியின் அச்சுப்பொறி அமைப்புகளில் வேறொரு இயல்புநிலை அச்சுப்பொறியைத் தேர்ந்தெடுத்து, பிறகு மீண்டும் அச்சிடவும்.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the printer %1 did not take the report: %2.</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the print service&apos;s own words, without a final full stop.</extracomment>
+        <translation>அறிக்கையை அச்சிட முடியவில்லை: அச்சுப்பொறி %1 அறிக்கையை ஏற்கவில்லை: %2.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the printer %1 did not take the report: no reason given.</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>அறிக்கையை அச்சிட முடியவில்லை: அச்சுப்பொறி %1 அறிக்கையை ஏற்கவில்லை: காரணம் எதுவும் தெரிவிக்கப்படவில்லை.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Conversion Report</source>
+        <extracomment>The report&apos;s heading, also the printed document&apos;s title as a print queue lists it.</extracomment>
+        <translation>மாற்ற அறிக்கை</translation>
+    </message>
+    <message>
+        <source>Drovanek</source>
+        <extracomment>The report&apos;s second heading: the author&apos;s name. Keep the name.</extracomment>
+        <translation>Drovanek</translation>
+    </message>
+</context>
+<context>
+    <name>Reset and exit</name>
+    <message>
+        <source>you love it!</source>
+        <extracomment>A joke box after Reset empties the boxes: the program teases the user for using it so much. Lower case as in the original; make it a tease in your language.</extracomment>
+        <translation>உனக்கு இது ரொம்பப் பிடிக்குமே!</translation>
+    </message>
+    <message>
+        <source>you can&apos;t get enough of it!</source>
+        <extracomment>The title of the box that says &quot;you love it!&quot;, the same tease.</extracomment>
+        <translation>உனக்குத் திகட்டவே திகட்டாது!</translation>
+    </message>
+    <message>
+        <source>Do you want it with Tamzik?</source>
+        <extracomment>A joke question of the Exit Program button, answered Yes or No: Tamzik is a name (a person); keep it. Whatever the answer, the program ends.</extracomment>
+        <translation>Tamzik-உடன் வேண்டுமா?</translation>
+    </message>
+    <message>
+        <source>Do you love it?</source>
+        <extracomment>The title of the question about Tamzik, as cheeky.</extracomment>
+        <translation>ரொம்பப் பிடிச்சிருக்கா?</translation>
+    </message>
+    <message>
+        <source>you make me sick!!</source>
+        <extracomment>The mock-disgusted answer to Yes about Tamzik.</extracomment>
+        <translation>உன்னைப் பார்த்தாலே குமட்டுது!!</translation>
+    </message>
+    <message>
+        <source>thats disgusting</source>
+        <extracomment>The title of &quot;you make me sick!!&quot;: mock disgust; the missing apostrophe is the original&apos;s own, no need to copy it.</extracomment>
+        <translation>சீ, அருவருப்பு</translation>
+    </message>
+    <message>
+        <source>yeah right!!</source>
+        <extracomment>The disbelieving answer to No about Tamzik: sarcastic, as &quot;yeah, sure!&quot;.</extracomment>
+        <translation>ஆமாம், நம்பிட்டேன்!!</translation>
+    </message>
+    <message>
+        <source>bollocks</source>
+        <extracomment>The title of &quot;yeah right!!&quot;: rude British slang for &quot;nonsense&quot;; a mild swear word of your language that says the same.</extracomment>
+        <translation>சுத்த உளறல்</translation>
+    </message>
+    <message>
+        <source>Do you want to quit</source>
+        <extracomment>The question of File &gt; Exit Program; the missing question mark is the original&apos;s own.</extracomment>
+        <translation>நிரலிலிருந்து வெளியேற வேண்டுமா?</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <extracomment>The title of &quot;Do you want to quit&quot;: a verb, to quit.</extracomment>
+        <translation>வெளியேறு</translation>
+    </message>
+</context>
+<context>
+    <name>Start-up</name>
+    <message>
+        <source>This Conversion Program belongs to Drovanek, who stole it off Quillane!!</source>
+        <extracomment>The first greeting, a joke: the program&apos;s author boasts that he stole it. Keep the names Drovanek and Quillane, and the cheek.</extracomment>
+        <translation>இந்த அலகு மாற்ற நிரல் Drovanek-உடையது, Quillane-இடமிருந்து சுட்டது!!</translation>
+    </message>
+    <message>
+        <source>Please Select a Converter</source>
+        <extracomment>The second greeting: choose one of the conversions.</extracomment>
+        <translation>ஒரு மாற்றத்தைத் தேர்ந்தெடுக்கவும்</translation>
+    </message>
+</context>
+</TS>
