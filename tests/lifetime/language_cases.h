@@ -292,7 +292,7 @@ inline const LanguageCase cases[] = {
     {"Spanish", {{"LANG", "es_ES.UTF-8"}}, spanish},
     {"MexicanSpanish", {{"LANG", "es_MX.UTF-8"}}, spanish},
     {"BrazilianPortuguese", {{"LANG", "pt_BR.UTF-8"}}, brazilianPortuguese},
-    {"FinnishIsNotShipped", {{"LANG", "fi_FI.UTF-8"}}, english},
+    {"WelshIsNotShipped", {{"LANG", "cy_GB.UTF-8"}}, english},
     {"LanguageListFrenchThenGerman", {{"LANGUAGE", "fr:de"}, {"LANG", "de_DE.UTF-8"}}, french},
     {"LanguageEnglishOnAGermanDesktop", {{"LANGUAGE", "en"}, {"LANG", "de_DE.UTF-8"}}, english},
     {"CLocale", {{"LANGUAGE", "de"}, {"LC_ALL", "C"}}, english},

@@ -138,8 +138,8 @@ void PrintTo(const Asked& asked, std::ostream* os) {
 
 // clang-format off
 const Asked askings[] = {
-    // Finnish is not shipped: the first shipped language of the list is the one read.
-    {"FinnishThenJapanese", {{"LANGUAGE", "fi:ja"}, {"LANG", "de_DE.UTF-8"}}, "ja", "換算", "Noto Sans CJK JP"},
+    // Welsh is not shipped: the first shipped language of the list is the one read.
+    {"WelshThenJapanese", {{"LANGUAGE", "cy:ja"}, {"LANG", "de_DE.UTF-8"}}, "ja", "換算", "Noto Sans CJK JP"},
     // In the C locale LANGUAGE is passed over: English words, English faces.
     {"JapaneseInTheCLocale", {{"LANGUAGE", "ja"}, {"LC_ALL", "C"}}, "en", "Convert", ""},
     {"ChineseAlone", {{"LANGUAGE", "zh"}, {"LANG", "en_US.UTF-8"}}, "zh_CN", "换算", "Noto Sans CJK SC"},
