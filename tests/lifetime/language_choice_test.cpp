@@ -186,8 +186,8 @@ TEST_F(BrokenTranslation, GivesEnglishWordsAndAWorkingWindow) {
 namespace {
 
 // Where Qt's words of a language come from: Debian's translation of Qt, and the one the program
-// carries (here the tests' own, in :/carried: German's Yes, unlike Debian's, and Swedish's Yes
-// and No, which Debian lacks).
+// carries (here the tests' own, in :/carried: German's Yes, unlike Debian's, and its No left
+// unfinished; Swedish's Yes and No, which Debian lacks).
 struct QtWords {
     const char* language;
     bool carriedDamaged; // the carried translation there but unreadable
@@ -200,7 +200,7 @@ void PrintTo(const QtWords& words, std::ostream* os) {
 
 // clang-format off
 const QtWords qtWords[] = {
-    // The carried word stands before Debian's; Debian's serves what it lacks.
+    // The carried word stands before Debian's; Debian's serves what it lacks or left unfinished.
     {"de", false, {"Jawohl", "Nein"}},
     // Debian has none: the carried words alone.
     {"sv", false, {"Ja", "Nej"}},
