@@ -415,10 +415,10 @@ TEST_P(JoinedScriptKeys, TheMenuOpensAndChoosesByItsKeysOrWithout) {
     ASSERT_EQ(menu.title().toStdString(), captions.file);
     // A screen reader hears the words without the mark, and the keys as GTK's items tell them.
     EXPECT_EQ(menu.accessibleName(), QString::fromUtf8(captions.file).remove('&'));
-    const QString bindings =
-        captions.printKey ? letter(captions.printKey) + ";<Alt>" + letter(captions.fileKey) + ":" +
-                                letter(captions.printKey) + ";<Control>p"
-                          : QString(";;<Control>p");
+    const QString bindings = captions.printKey
+                                 ? letter(captions.printKey) + ";<Alt>" + letter(captions.fileKey) +
+                                       ":" + letter(captions.printKey) + ";<Control>p"
+                                 : QString(";;<Control>p");
     QAccessibleActionInterface* item =
         QAccessible::queryAccessibleInterface(&print)->actionInterface();
     ASSERT_TRUE(item);
