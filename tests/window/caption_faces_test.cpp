@@ -2,9 +2,10 @@
 // Chinese, Japanese and Korean captions on the window's controls, laid out in each control's own
 // font as the control draws them: every character has a glyph, and Han comes from a face of the
 // user's language, whose forms differ between Simplified and Traditional Chinese, Japanese and
-// Korean. The captions are set here, so the test holds before and after the controls speak those
-// languages. And the faces follow the language the words are in, however the environment asks
-// for it.
+// Korean, and the Latin letters from the desktop's own face where the case names it
+// (DESKTOP_FACE). The captions are set here, so the test holds before and after the controls speak
+// those languages. And the faces follow the language the words are in, however the environment
+// asks for it.
 
 #include "program/language.h"
 #include "runtime/user_language.h"
@@ -91,6 +92,8 @@ class HanCaptions : public ::testing::WithParamInterface<HanReader>,
 TEST_P(HanCaptions, AreDrawnWithGlyphsFromAFaceOfTheUsersLanguage) {
     const std::string hanFace = GetParam().hanFace;
     const QString text = QString::fromUtf8(caption);
+    // The desktop's own face where the case sets one: it draws the Latin letters.
+    const QString desktopFace = qEnvironmentVariable("DESKTOP_FACE");
     for (const char* name : {"Command1", "Option1", "Label1"}) {
         QWidget& control = form->control<QWidget>(name);
         if (auto* button = qobject_cast<QAbstractButton*>(&control))
@@ -117,6 +120,13 @@ TEST_P(HanCaptions, AreDrawnWithGlyphsFromAFaceOfTheUsersLanguage) {
         for (const QChar character : text)
             EXPECT_TRUE(character.isSpace() || drawn.contains(character))
                 << name << ": no face drawn with has " << QString(character).toStdString();
+        if (!desktopFace.isEmpty()) {
+            QStringList latin;
+            for (const QGlyphRun& run : layout.glyphRuns(int(text.indexOf("OK")), 2))
+                latin << run.rawFont().familyName();
+            EXPECT_EQ(latin.join(", ").toStdString(), desktopFace.toStdString())
+                << name << ": the face of its Latin letters";
+        }
     }
 }
 
