@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/design_places.h"
 #include "support/expected_window.h"
+#include "support/test_language.h"
 #include "support/window_fixture.h"
 #include "window/control_table.h"
 
@@ -12,11 +13,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTranslator>
 #include <algorithm>
 #include <array>
 #include <ostream>
-#include <utility>
+#include <vector>
 
 namespace {
 
@@ -362,33 +362,18 @@ const JoinedScriptMenu joinedScriptMenus[] = {
 };
 // clang-format on
 
-// Gives the File menu's captions those words, installed while it lives.
-class JoinedScriptCaptions : public QTranslator {
-  public:
-    explicit JoinedScriptCaptions(const JoinedScriptMenu& menu) : menu_(menu) {
-        QCoreApplication::installTranslator(this);
-    }
-    QString translate(const char* context, const char* source, const char* /*disambiguation*/,
-                      int /*n*/) const override {
-        const std::pair<const char*, const char*> captions[] = {
-            {"&File", menu_.file}, {"&Print", menu_.print}, {"E&xit Program", menu_.exit}};
-        if (QByteArray(context) == "Converter")
-            for (const auto& [english, caption] : captions)
-                if (QByteArray(source) == english)
-                    return QString::fromUtf8(caption);
-        return {};
-    }
-    bool isEmpty() const override { return false; }
-
-  private:
-    const JoinedScriptMenu& menu_;
-};
+// The File menu's captions in those words.
+std::vector<TestLanguage::Text> captionsOf(const JoinedScriptMenu& menu) {
+    return {{"Converter", "&File", QString::fromUtf8(menu.file)},
+            {"Converter", "&Print", QString::fromUtf8(menu.print)},
+            {"Converter", "E&xit Program", QString::fromUtf8(menu.exit)}};
+}
 
 class JoinedScriptKeys : public ::testing::WithParamInterface<JoinedScriptMenu>,
-                         private JoinedScriptCaptions,
+                         private TestLanguage,
                          public ConverterWindow {
   protected:
-    JoinedScriptKeys() : JoinedScriptCaptions(GetParam()) {}
+    JoinedScriptKeys() : TestLanguage(captionsOf(GetParam())) {}
 
     // A letter key of the script, with the text it types, where the keyboard is now.
     void pressLetter(char32_t letter, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
