@@ -46,7 +46,7 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
 # English where no language matches. The words expected are a translator's, written here by hand.
 entry="$prefix/share/applications/$id.desktop"
 catalogue="$prefix/share/metainfo/$id.metainfo.xml"
-for language in $(grep -v '^#' "$languages" | cut -d' ' -f1); do
+for language in $(awk '!/^#/ {print $1}' "$languages"); do
     for key in Name GenericName Comment Keywords; do
         grep -q "^$key\[$language\]=." "$entry" || fail "the menu entry has no $key[$language]"
     done
