@@ -35,12 +35,15 @@ if ((${#missing[@]})); then
 fi
 
 # The tests start the program and the random walk in these locales: decimal commas, a decimal
-# point grouped by an apostrophe, a minus sign of its own, Arabic-Indic digits; US Letter countries
-# of the metric system, for the report's paper; and desktops in the translated languages and their
-# regions.
+# point grouped by an apostrophe, a minus sign of its own, Arabic-Indic, Persian and Bengali
+# digits; US Letter countries of the metric system, for the report's paper; regions of the
+# translated languages; and the locale each translated language is tested in, from
+# translations/LANGUAGES.
 [[ " $* " == *" tests "* ]] || exit 0
-test_locales=(de_DE en_US fr_FR de_CH sv_SE ar_EG en_CA es_MX en_PH
-    fr_CA es_ES pt_BR ru_RU ru_UA he_IL zh_CN zh_SG ja_JP)
+test_locales=(en_US de_DE de_CH sv_SE ar_EG fa_IR bn_BD en_CA es_MX en_PH fr_CA ru_UA zh_SG)
+while read -r _ locale _; do
+    test_locales+=("$locale")
+done < <(grep -v '^#' "$(dirname "$0")/../translations/LANGUAGES")
 missing_locales=()
 for l in "${test_locales[@]}"; do
     locale -a 2>/dev/null | grep -qi "^$l\.utf-\?8$" || missing_locales+=("$l")

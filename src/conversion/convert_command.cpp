@@ -17,10 +17,11 @@ std::string unit(std::string_view english) {
     return translated("Mode", english);
 }
 
-// An empty box counts as 0; a box of blanks is not empty and is left to fail.
-void defaultIfEmpty(TextBox& box) {
+// An empty box counts as 0, written as the user's locale writes it (٠ in Egypt); a box of blanks
+// is not empty and is left to fail.
+void defaultIfEmpty(TextBox& box, const runtime::NumberNotation& notation) {
     if (box.text().empty())
-        box.setText("0");
+        box.setText(numberToText(0, notation));
 }
 
 // The result in the mode's one unit: the box is written before its unit is captioned.
@@ -45,10 +46,11 @@ void showResultInSuitedUnit(Converter& form, const Mode& mode, double result) {
 }
 
 void convertIn(Converter& form, const Mode& mode) {
-    defaultIfEmpty(form.Text1);
-    defaultIfEmpty(form.Text2);
+    const runtime::NumberNotation& notation = form.services().notation;
+    defaultIfEmpty(form.Text1, notation);
+    defaultIfEmpty(form.Text2, notation);
     if (mode.emptyResult == EmptyResult::BecomesZero)
-        defaultIfEmpty(form.Text3);
+        defaultIfEmpty(form.Text3, notation);
     form.Label1.setCaption(unit(mode.valueUnit));
     if (mode.secondUnit) {
         form.Label2.setCaption(unit(*mode.secondUnit));
@@ -56,7 +58,6 @@ void convertIn(Converter& form, const Mode& mode) {
         form.Label2.setVisible(false);
         form.Text2.setVisible(false);
     }
-    const runtime::NumberNotation& notation = form.services().notation;
     const double ounces = mode.showsOunces ? textToNumber(form.Text2.text(), notation) : 0;
     const double value = textToNumber(form.Text1.text(), notation);
     const double result = checkedResult(mode.formula(value, ounces));

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "program/language.h"
 
+#include "runtime/user_language.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <algorithm>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -50,9 +54,16 @@ std::string servedBy(const std::string& name, const std::vector<std::string>& sh
     };
     if (isShipped(name))
         return name;
-    // Simplified Chinese is written in Singapore as in China, and is what "zh" alone means.
-    if ((name == "zh" || name == "zh_SG") && isShipped("zh_CN"))
-        return "zh_CN";
+    // Simplified Chinese is written in Singapore as in China, and is what "zh" alone means;
+    // Hong Kong and Macau write Traditional Chinese, as Taiwan does. Norwegian with no written
+    // form named is Bokmål, as most Norwegians write it.
+    static const std::pair<const char*, const char*> writtenAs[] = {
+        {"zh", "zh_CN"},    {"zh_SG", "zh_CN"}, {"zh_HK", "zh_TW"},
+        {"zh_MO", "zh_TW"}, {"no", "nb"},       {"no_NO", "nb"},
+    };
+    for (const auto& [region, language] : writtenAs)
+        if (name == region)
+            return isShipped(language) ? language : std::string();
     const std::string language = name.substr(0, name.find('_'));
     return isShipped(language) ? language : std::string();
 }
@@ -95,22 +106,35 @@ Translations::Translations(const std::vector<std::string>& languages, const QStr
                            const QString& qtFolder) {
     const QString qtTranslations =
         qtFolder.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : qtFolder;
+    // The file named and no other: QTranslator would take qt_pt.qm where qt_pt_BR.qm is missing,
+    // European Portuguese for a Brazilian.
+    const auto load = [&](const QString& file, const QString& folder) {
+        auto translator = std::make_unique<QTranslator>();
+        if (!QFileInfo::exists(folder + '/' + file + ".qm") || !translator->load(file, folder))
+            return false;
+        translators_.push_back(std::move(translator));
+        return true;
+    };
     for (auto language = languages.rbegin(); language != languages.rend(); ++language) {
         const QString name = QString::fromStdString(*language);
-        for (const auto& [file, folder] : {std::pair{"qtbase_" + name, qtTranslations},
-                                           std::pair{"converter_" + name, ownFolder}}) {
-            auto translator = std::make_unique<QTranslator>();
-            if (translator->load(file, folder))
-                translators_.push_back(std::move(translator));
-        }
+        load("qtbase_" + name, qtTranslations);
+        load("qt_" + name, ownFolder);
+        if (load("converter_" + name, ownFolder))
+            language_ = *language;
     }
 }
 
-Translations::~Translations() = default;
+Translations::~Translations() {
+    if (before_)
+        runtime::setUserLanguage(*before_);
+}
 
 void Translations::install() {
     for (const std::unique_ptr<QTranslator>& translator : translators_)
         QCoreApplication::installTranslator(translator.get());
+    if (!before_)
+        before_ = runtime::userLanguage();
+    runtime::setUserLanguage(QString::fromStdString(language_));
 }
 
 std::vector<std::string> userLanguages() {

@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QLocale>
 #include <fontconfig/fontconfig.h>
 #include <memory>
 
@@ -54,15 +53,10 @@ bool hasLanguage(const Pattern& face, const FcChar8* language) {
 
 } // namespace
 
-QString userLanguage() {
-    const QStringList languages = QLocale::system().uiLanguages();
-    return languages.isEmpty() ? QString() : languages.first();
-}
-
 QStringList facesFor(const QString& primary, const QString& language) {
     if (!FcInit() || language.isEmpty() || language == "C" || language == "POSIX")
         return {primary};
-    // fontconfig's names: "zh_CN" and "zh-CN" are "zh-cn", "ja_JP" is "ja".
+    // fontconfig's names: "zh_CN" and "zh-CN" are "zh-cn", "ja_JP" is "ja", "zh_TW" "zh-tw".
     const Text tag{FcLangNormalize(fc(QString(language).replace('-', '_').toUtf8()))};
     if (!tag || hasLanguage(match(primary.toUtf8()), tag.get()))
         return {primary};

@@ -179,6 +179,38 @@ TEST_F(ConvertInGerman, ReadsAndWritesADecimalCommaAndRefusesAGroupingPoint) {
               (ControlState{"", "4,5", "1,022", "Lbs", "Ozs", "Kilograms", true, true, 3}));
 }
 
+namespace {
+
+// The window of a user whose desktop writes numbers in Arabic-Indic digits, as Egypt's does.
+class ConvertInEgypt : public WindowTest {
+  protected:
+    ConvertInEgypt() : WindowTest(nullptr, runtime::notationOf(QLocale("ar_EG"))) {}
+};
+
+} // namespace
+
+// An empty box becomes zero in the locale's own digits, never a Latin 0 among Arabic-Indic ones,
+// and the report prints it so.
+TEST_F(ConvertInEgypt, AnEmptyBoxBecomesZeroInTheLocalesDigits) {
+    selectMode(3);
+    // As an Arabic keyboard's number row types it; the test's keys are ASCII only.
+    form->Text1.setText("١");
+    click("Command1");
+    EXPECT_EQ(state(), (ControlState{"١", "٠", "٤٤٨", "Lbs", "Ozs", "grams", true, true, 3}));
+    click("Command4");
+    ASSERT_EQ(recordingPrinter.documents.size(), 1u);
+    ASSERT_EQ(recordingPrinter.documents[0].size(), 5u);
+    std::string modeLine;
+    for (const std::string& piece : recordingPrinter.documents[0][3])
+        modeLine += piece;
+    EXPECT_EQ(modeLine, "١ Lbs٠ Ozs Is Converted into٤٤٨ grams");
+
+    typeInto("Text1", "");
+    convert("", 5);
+    EXPECT_EQ(state(),
+              (ControlState{"٠", "٠", "٠", "Kilometres", "Metres", "Miles", false, true, 5}));
+}
+
 // The result box as a screen reader hears it change while Convert runs: in mode 3 exactly one
 // unit applies, so the box is written once, with no passing value in the other unit.
 TEST_F(WindowTest, Mode3WritesTheResultOnceInOneUnit) {

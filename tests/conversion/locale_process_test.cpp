@@ -142,6 +142,9 @@ const LocaleRun runs[] = {
     // Arabic-Indic digits, as an Arabic keyboard's number row gives them, shown in the same
     // digits; two scripts refused.
     {"Egyptian", {"ar_EG.UTF-8", {}}, "١٫٥", "٠٫٤٥٧٢", "١٫٥ Feet Is Converted Into٠٫٤٥٧٢ Metres", "1٫٥"},
+    // Persian digits with the Arabic decimal separator; Bengali digits with a decimal point.
+    {"Persian", {"fa_IR.UTF-8", {}}, "۱٫۵", "۰٫۴۵۷۲", "۱٫۵ Feet Is Converted Into۰٫۴۵۷۲ Metres", "۱٫5"},
+    {"Bengali", {"bn_BD.UTF-8", {}}, "১.৫", "০.৪৫৭২", "১.৫ Feet Is Converted Into০.৪৫৭২ Metres", "১,৫"},
     // Full width, as a Japanese input method gives it; the full-width comma groups.
     {"FullWidth", {"C", {}}, "１．５", "0.4572", "１．５ Feet Is Converted Into0.4572 Metres", "１，５"},
 };

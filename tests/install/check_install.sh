@@ -7,6 +7,7 @@
 set -euo pipefail
 build=$1
 version=$2
+languages=$3 # translations/LANGUAGES
 id=org.drovanek.Converter
 
 prefix=$(mktemp -d)
@@ -41,11 +42,11 @@ grep -qx "Icon=$id" "$prefix/share/applications/$id.desktop" || fail "Icon is no
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
     "$prefix/share/metainfo/$id.metainfo.xml" || fail "the catalogue entry does not launch $id.desktop"
 
-# The menu entry and the catalogue entry speak each of the nine languages, and still English
-# where no language matches. The words expected are a translator's, written here by hand.
+# The menu entry and the catalogue entry speak every language the program does, and still
+# English where no language matches. The words expected are a translator's, written here by hand.
 entry="$prefix/share/applications/$id.desktop"
 catalogue="$prefix/share/metainfo/$id.metainfo.xml"
-for language in de fr es pt_BR ru zh_CN ja ar he; do
+for language in $(awk '!/^#/ {print $1}' "$languages"); do
     for key in Name GenericName Comment Keywords; do
         grep -q "^$key\[$language\]=." "$entry" || fail "the menu entry has no $key[$language]"
     done

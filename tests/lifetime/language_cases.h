@@ -32,6 +32,7 @@ struct Expected {
     std::string quitTitle, quitPrompt;
     Words yesNo;               // the quit question's own buttons, Qt's words
     Words report;              // the printed report's lines of 10 feet
+    Words reportOfOne;         // and of 1 foot
     std::string noPrinter;     // the box of a print with no printer set up
     std::string help, refusal; // the first lines of --help and of --bogus
     bool rightToLeft;
@@ -62,6 +63,7 @@ inline const Expected english{
     "Do you want to quit",
     {"Yes", "No"},
     {"Conversion Report", "Drovanek", "10 Feet Is Converted Into3.048 Metres"},
+    {"Conversion Report", "Drovanek", "1 Feet Is Converted Into0.3048 Metres"},
     "The report could not be printed: no printer is set up. Add a printer in the system's printer "
     "settings, then print again.",
     "Usage: converter [OPTION]...",
@@ -84,6 +86,7 @@ inline const Expected german{
     "Möchten Sie das Programm beenden?",
     {"Ja", "Nein"},
     {"Umrechnungsbericht", "Drovanek", "10 Fuß ergeben umgerechnet 3.048 Meter"},
+    {"Umrechnungsbericht", "Drovanek", "1 Fuß ergeben umgerechnet 0.3048 Meter"},
     "Der Bericht konnte nicht gedruckt werden: es ist kein Drucker eingerichtet. Fügen Sie in den "
     "Druckereinstellungen des Systems einen Drucker hinzu und drucken Sie dann erneut.",
     "Aufruf: converter [OPTION]...",
@@ -105,6 +108,7 @@ inline const Expected arabic{
     "هل تريد الخروج من البرنامج؟",
     {"نعم", "لا"},
     {"تقرير التحويل", "Drovanek", "10 قدم تساوي 3.048 متر"},
+    {"تقرير التحويل", "Drovanek", "1 قدم تساوي 0.3048 متر"},
     "تعذّرت طباعة التقرير: لا توجد طابعة معدّة. أضف طابعة في إعدادات الطابعات في النظام، ثم اطبع "
     "مجددًا.",
     "الاستخدام: converter [OPTION]...",
@@ -128,6 +132,7 @@ inline const Expected french{
     "Voulez-vous quitter le programme\u202f?",
     {"Oui", "Non"},
     {"Rapport de conversion", "Drovanek", "10 pieds équivalent à 3.048 mètres"},
+    {"Rapport de conversion", "Drovanek", "1 pieds équivalent à 0.3048 mètres"},
     "Le rapport n’a pas pu être imprimé\u00a0: aucune imprimante n’est configurée. Ajoutez une "
     "imprimante dans les paramètres des imprimantes du système, puis relancez l’impression.",
     "Utilisation\u00a0: converter [OPTION]...",
@@ -150,6 +155,7 @@ inline const Expected spanish{
     "¿Quiere salir del programa?",
     {"Sí", "No"},
     {"Informe de conversión", "Drovanek", "10 pies equivalen a 3.048 metros"},
+    {"Informe de conversión", "Drovanek", "1 pies equivalen a 0.3048 metros"},
     "No se ha podido imprimir el informe: no hay ninguna impresora configurada. Añada una "
     "impresora en la configuración de impresoras del sistema y vuelva a imprimir.",
     "Uso: converter [OPTION]...",
@@ -172,6 +178,7 @@ inline const Expected brazilianPortuguese{
     "Deseja sair do programa?",
     {"Sim", "Não"},
     {"Relatório de conversão", "Drovanek", "10 pés equivalem a 3.048 metros"},
+    {"Relatório de conversão", "Drovanek", "1 pés equivalem a 0.3048 metros"},
     "Não foi possível imprimir o relatório: nenhuma impressora está configurada. Adicione uma "
     "impressora nas configurações de impressoras do sistema e imprima novamente.",
     "Uso: converter [OPTION]...",
@@ -194,6 +201,7 @@ inline const Expected russian{
     "Выйти из программы?",
     {"Да", "Нет"},
     {"Отчёт о пересчёте", "Drovanek", "Футы: 10 → Метры: 3.048"},
+    {"Отчёт о пересчёте", "Drovanek", "Футы: 1 → Метры: 0.3048"},
     "Не удалось напечатать отчёт: принтер не настроен. Добавьте принтер в системных настройках "
     "принтеров, затем повторите печать.",
     "Использование: converter [OPTION]...",
@@ -216,6 +224,7 @@ inline const Expected hebrew{
     "לצאת מהתוכנית?",
     {"כן", "לא"},
     {"דוח המרה", "Drovanek", "10 רגל שווים 3.048 מטר"},
+    {"דוח המרה", "Drovanek", "1 רגל שווים 0.3048 מטר"},
     "לא ניתן היה להדפיס את הדוח: לא הוגדרה מדפסת. יש להוסיף מדפסת בהגדרות המדפסות של המערכת ואז "
     "להדפיס שוב.",
     "שימוש: converter [OPTION]...",
@@ -237,6 +246,7 @@ inline const Expected simplifiedChinese{
     "您要退出程序吗？",
     {"是(Y)", "否(N)"},
     {"换算报告", "Drovanek", "10 英尺换算为 3.048 米"},
+    {"换算报告", "Drovanek", "1 英尺换算为 0.3048 米"},
     "无法打印报告：尚未设置打印机。请在系统的打印机设置中添加一台打印机，然后重新打印。",
     "用法：converter [OPTION]...",
     "converter: 未知选项“bogus”。",
@@ -258,6 +268,7 @@ inline const Expected japanese{
     "プログラムを終了しますか？",
     {"はい(Y)", "いいえ(N)"},
     {"換算レポート", "Drovanek", "10 フィートは 3.048 メートルに換算されます"},
+    {"換算レポート", "Drovanek", "1 フィートは 0.3048 メートルに換算されます"},
     "レポートを印刷できませんでした: プリンターが設定されていません。システムのプリンター設定で"
     "プリンターを追加してから、もう一度印刷してください。",
     "使い方: converter [OPTION]...",
@@ -281,7 +292,7 @@ inline const LanguageCase cases[] = {
     {"Spanish", {{"LANG", "es_ES.UTF-8"}}, spanish},
     {"MexicanSpanish", {{"LANG", "es_MX.UTF-8"}}, spanish},
     {"BrazilianPortuguese", {{"LANG", "pt_BR.UTF-8"}}, brazilianPortuguese},
-    {"FinnishIsNotShipped", {{"LANG", "fi_FI.UTF-8"}}, english},
+    {"WelshIsNotShipped", {{"LANG", "cy_GB.UTF-8"}}, english},
     {"LanguageListFrenchThenGerman", {{"LANGUAGE", "fr:de"}, {"LANG", "de_DE.UTF-8"}}, french},
     {"LanguageEnglishOnAGermanDesktop", {{"LANGUAGE", "en"}, {"LANG", "de_DE.UTF-8"}}, english},
     // Chinese with no region, as a user may name it, is Simplified Chinese.

@@ -93,17 +93,26 @@ TEST_P(LanguageProcess, EverythingAUserMeetsIsInTheirLanguage) {
     const Node print = control(file, "menu item", withoutMark(expected.fileItems.at(0)));
     const Node exit = control(file, "menu item", withoutMark(expected.fileItems.at(1)));
 
-    // Ten feet converted and printed: the report's words.
+    // Ten feet, then one foot, converted and printed: the report's words, the units counted.
     const Node option4 = window.findAll("radio button").at(3);
     option4.act("Toggle", atOnce);
-    valueBox.setText("10");
-    control(window, "push button", expected.convert).act("Press", atOnce);
+    const Node convert = control(window, "push button", expected.convert);
     const Node result = window.findAll("text").at(2);
-    ASSERT_EQ(waitToRead("3.048", [&] { return result.text(); }), "3.048");
-    print.act("Press", atOnce);
-    const std::vector<std::string> jobs = cups.waitForJobTexts(1);
-    ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(wordsOf(cupstest::printedLines(jobs[0])), wordsOf(expected.report));
+    const struct {
+        const char *feet, *metres;
+        const Words& lines;
+    } reports[] = {{"10", "3.048", expected.report}, {"1", "0.3048", expected.reportOfOne}};
+    for (std::size_t printed = 0; printed < std::size(reports); ++printed) {
+        valueBox.setText(reports[printed].feet);
+        convert.act("Press", atOnce);
+        ASSERT_EQ(waitToRead(reports[printed].metres, [&] { return result.text(); }),
+                  reports[printed].metres);
+        print.act("Press", atOnce);
+        const std::vector<std::string> jobs = cups.waitForJobTexts(printed + 1);
+        ASSERT_EQ(jobs.size(), printed + 1);
+        EXPECT_EQ(wordsOf(cupstest::printedLines(jobs[printed])), wordsOf(reports[printed].lines))
+            << reports[printed].feet << " feet";
+    }
 
     // With no printer left, the box says why.
     cups.removeQueue();

@@ -2,8 +2,8 @@
 // The window in each language of the table: the language is chosen from the row's environment
 // and its translations installed as the program does at start, before the window is made. Its
 // captions carry the language's own access keys, it mirrors in a right-to-left language with no
-// -reverse, and the report printed to a private CUPS server starts where the language's lines
-// start. What the real program says in each language is read over AT-SPI in
+// -reverse, and the report printed to a private CUPS server is in its words and starts where the
+// language's lines start. What the real program says in each language is read over AT-SPI in
 // language_process_test.cpp.
 
 #include "lifetime/language_cases.h"
@@ -66,11 +66,18 @@ TEST_P(Language, CaptionsAccessKeysDirectionAndTheReportsSide) {
     for (int mode = 1; mode <= expected::modeCount; ++mode)
         selectMode(mode);
 
-    // The report's heading stands where the language's lines start: on the right in a
-    // right-to-left one.
+    // The report of 10 feet, and of 1 foot, in the language's words, the units counted.
     convert("10", 4);
     click("Command4");
-    ASSERT_EQ(cups.waitForJobTexts(1).size(), 1u);
+    convert("1", 4);
+    click("Command4");
+    const std::vector<std::string> jobs = cups.waitForJobTexts(2);
+    ASSERT_EQ(jobs.size(), 2u);
+    EXPECT_EQ(wordsOf(cupstest::printedLines(jobs[0])), wordsOf(expected.report));
+    EXPECT_EQ(wordsOf(cupstest::printedLines(jobs[1])), wordsOf(expected.reportOfOne));
+
+    // The report's heading stands where the language's lines start: on the right in a
+    // right-to-left one.
     const std::vector<cupstest::Page> pages = cupstest::printedPages(cups.jobFiles().at(0));
     ASSERT_FALSE(pages.empty());
     ASSERT_FALSE(pages[0].words.empty());

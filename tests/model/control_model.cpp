@@ -56,11 +56,6 @@ const SingleValueMode singleValueModes[] = {
 };
 // clang-format on
 
-void defaultEmpty(std::string& text) {
-    if (text.empty())
-        text = "0";
-}
-
 } // namespace
 
 namespace {
@@ -157,6 +152,16 @@ std::string writeNumber(double value, const Notation& notation) {
     return text;
 }
 
+namespace {
+
+// An empty box counts as 0, which Convert writes into it in the notation's digits.
+void defaultEmpty(std::string& text, const Notation& notation) {
+    if (text.empty())
+        text = writeNumber(0, notation);
+}
+
+} // namespace
+
 Notation desktopNotation() {
     const QLocale desktop = QLocale::system();
     const QList<uint> zero = desktop.zeroDigit().toUcs4();
@@ -223,8 +228,8 @@ Outcome ControlModel::convert() {
     Outcome outcome;
     try {
         if (s.mode == 3) {
-            defaultEmpty(s.text1);
-            defaultEmpty(s.text2);
+            defaultEmpty(s.text1, notation_);
+            defaultEmpty(s.text2, notation_);
             s.label1 = "Lbs";
             s.label2 = "Ozs";
             const double ounces = number(s.text2, notation_);
@@ -239,10 +244,10 @@ Outcome ControlModel::convert() {
             }
         } else if (s.mode != 0) {
             const SingleValueMode& m = singleValueModes[s.mode];
-            defaultEmpty(s.text1);
-            defaultEmpty(s.text2);
+            defaultEmpty(s.text1, notation_);
+            defaultEmpty(s.text2, notation_);
             if (m.defaultsResult)
-                defaultEmpty(s.text3);
+                defaultEmpty(s.text3, notation_);
             s.label1 = m.valueUnit;
             if (m.secondUnit) {
                 s.label2 = m.secondUnit;

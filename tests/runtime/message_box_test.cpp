@@ -2,6 +2,7 @@
 #include "runtime/message_box.h"
 #include "support/modal_boxes.h"
 
+#include <QApplication>
 #include <gtest/gtest.h>
 
 using runtime::Answer;
@@ -87,5 +88,42 @@ TEST(MessageBoxes, AnswerTheWayTheyWereDismissed) {
         EXPECT_EQ(qtBoxes.show("?", d.buttons), d.answer) << d.how;
         ASSERT_EQ(boxes.seen().size(), 1u) << d.how;
         EXPECT_EQ(boxes.seen()[0].gesturesTaken, d.gesturesTaken) << d.how;
+    }
+}
+
+namespace {
+
+// A box as it shows in a layout direction.
+SeenBox shownIn(Qt::LayoutDirection direction, Buttons buttons) {
+    QApplication::setLayoutDirection(direction);
+    runtime::QtMessageBoxes qtBoxes;
+    ModalBoxes boxes;
+    boxes.answerOk();
+    qtBoxes.show("Do you want to quit", buttons, "Quit");
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    return boxes.seen().empty() ? SeenBox{} : boxes.seen()[0];
+}
+
+} // namespace
+
+// Right to left, as in Arabic, Hebrew or Persian, a box is laid out as those desktops mirror it:
+// the icon at the right, the prompt to its left, the buttons towards the left edge, in reading
+// order from the right (Yes right of No).
+TEST(MessageBoxes, RightToLeftAreTheMirrorImageOfLeftToRight) {
+    for (const Buttons buttons : {Buttons::YesNoQuestion, Buttons::OkExclamation}) {
+        const SeenBox leftToRight = shownIn(Qt::LeftToRight, buttons);
+        const SeenBox rightToLeft = shownIn(Qt::RightToLeft, buttons);
+        ASSERT_EQ(rightToLeft.width, leftToRight.width);
+        ASSERT_EQ(rightToLeft.places.size(), leftToRight.places.size());
+        for (const auto& [part, place] : leftToRight.places) {
+            const QRect mirrored(leftToRight.width - place.x() - place.width(), place.y(),
+                                 place.width(), place.height());
+            EXPECT_EQ(rightToLeft.places.at(part), mirrored) << part.toStdString();
+        }
+        const auto& at = rightToLeft.places;
+        EXPECT_GT(at.at("qt_msgboxex_icon_label").left(), at.at("qt_msgbox_label").right());
+        if (buttons == Buttons::YesNoQuestion) {
+            EXPECT_GT(at.at("Yes").left(), at.at("No").right());
+        }
     }
 }

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -14,10 +15,21 @@ constexpr int pollsPerGesture = 4;
 // A box still open this long after its last gesture fails the test.
 constexpr int pollsBeforeGivingUp = 400;
 
+// Where a part of the box stands in it.
+QRect placeIn(const QMessageBox& box, const QWidget& part) {
+    return QRect(part.mapTo(&box, QPoint(0, 0)), part.size());
+}
+
 SeenBox describe(const QMessageBox& box) {
-    SeenBox seen{box.windowTitle(), box.text(), box.icon(), {}, {}, box.textFormat(), {}, 0};
-    for (QAbstractButton* button : box.buttons())
+    SeenBox seen{box.windowTitle(), box.text(), box.icon(), {},          {},
+                 box.textFormat(),  {},         0,          box.width(), {}};
+    for (const char* part : {"qt_msgboxex_icon_label", "qt_msgbox_label"})
+        if (const auto* label = box.findChild<const QLabel*>(part); label && label->isVisible())
+            seen.places[part] = placeIn(box, *label);
+    for (QAbstractButton* button : box.buttons()) {
         seen.buttons << button->text().remove('&');
+        seen.places[seen.buttons.back()] = placeIn(box, *button);
+    }
     if (box.defaultButton())
         seen.defaultButton = box.defaultButton()->text().remove('&');
     for (QWidget* window : QApplication::topLevelWidgets())

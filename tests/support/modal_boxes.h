@@ -4,8 +4,10 @@
 #include <QMessageBox>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QTimer>
 #include <deque>
+#include <map>
 #include <vector>
 
 // One thing a user does to a message box.
@@ -34,6 +36,8 @@ struct SeenBox {
     Qt::TextFormat textFormat;
     QStringList otherWindowsOnScreen; // object names of the other visible top-level windows
     int gesturesTaken = 0;            // how many of its gestures it took to close
+    int width = 0;
+    std::map<QString, QRect> places; // its icon, its prompt and each button (by its text)
 };
 
 // Watches for modal message boxes while a test runs and answers them the way a user would, one

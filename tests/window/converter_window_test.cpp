@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/design_places.h"
 #include "support/expected_window.h"
+#include "support/test_language.h"
 #include "support/window_fixture.h"
 #include "window/control_table.h"
 
@@ -14,6 +15,8 @@
 #include <QTest>
 #include <algorithm>
 #include <array>
+#include <ostream>
+#include <vector>
 
 namespace {
 
@@ -334,6 +337,106 @@ TEST_F(ConverterWindow, AltFAndF10OpenTheFileMenuOnPrintAndEscapeGivesTheKeyboar
     EXPECT_TRUE(QTest::qWaitFor([&] { return recordingPrinter.documents.size() == 1; }, 2000));
     EXPECT_TRUE(exits.statuses.empty());
 }
+
+namespace {
+
+// The File menu's captions in a script whose letters join, as its translators write them: an
+// underline under one letter of a word would cut its joining, so the access key stands apart in
+// parentheses, or there is none.
+struct JoinedScriptMenu {
+    const char* name;
+    const char* file;
+    const char* print;
+    const char* exit;
+    char32_t fileKey, printKey; // the access keys, or 0 for none
+};
+
+void PrintTo(const JoinedScriptMenu& menu, std::ostream* os) {
+    *os << menu.name;
+}
+
+// clang-format off
+const JoinedScriptMenu joinedScriptMenus[] = {
+    {"KeysApart", "ملف (&م)", "طباعة (&ط)", "إنهاء البرنامج (&ن)", U'م', U'ط'},
+    {"NoKeys", "ملف", "طباعة", "إنهاء البرنامج", 0, 0},
+};
+// clang-format on
+
+// The File menu's captions in those words.
+std::vector<TestLanguage::Text> captionsOf(const JoinedScriptMenu& menu) {
+    return {{"Converter", "&File", QString::fromUtf8(menu.file)},
+            {"Converter", "&Print", QString::fromUtf8(menu.print)},
+            {"Converter", "E&xit Program", QString::fromUtf8(menu.exit)}};
+}
+
+class JoinedScriptKeys : public ::testing::WithParamInterface<JoinedScriptMenu>,
+                         private TestLanguage,
+                         public ConverterWindow {
+  protected:
+    JoinedScriptKeys() : TestLanguage(captionsOf(GetParam())) {}
+
+    // A letter key of the script, with the text it types, where the keyboard is now.
+    void pressLetter(char32_t letter, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* target = QApplication::activePopupWidget();
+        if (!target)
+            target = QApplication::focusWidget();
+        ASSERT_TRUE(target) << "nothing has the keyboard";
+        QTest::sendKeyEvent(QTest::Click, target, static_cast<Qt::Key>(letter),
+                            QString::fromUcs4(&letter, 1), modifiers);
+    }
+};
+
+QString letter(char32_t c) {
+    return QString::fromUcs4(&c, 1);
+}
+
+} // namespace
+
+TEST_P(JoinedScriptKeys, TheMenuOpensAndChoosesByItsKeysOrWithout) {
+    const JoinedScriptMenu& captions = GetParam();
+    activate();
+    QMenu& menu = fileMenu();
+    QAction& print = form->control<QAction>("Print");
+    ASSERT_EQ(menu.title().toStdString(), captions.file);
+    // A screen reader hears the words without the mark, and the keys as GTK's items tell them.
+    EXPECT_EQ(menu.accessibleName(), QString::fromUtf8(captions.file).remove('&'));
+    const QString bindings = captions.printKey
+                                 ? letter(captions.printKey) + ";<Alt>" + letter(captions.fileKey) +
+                                       ":" + letter(captions.printKey) + ";<Control>p"
+                                 : QString(";;<Control>p");
+    QAccessibleActionInterface* item =
+        QAccessible::queryAccessibleInterface(&print)->actionInterface();
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+              QStringList{bindings});
+
+    // F10 opens the menu on Print whatever its captions; Down and Enter choose Exit Program.
+    boxes.answer({clickButton(QMessageBox::No)});
+    pressKey(Qt::Key_F10);
+    ASSERT_TRUE(fileMenuOpen());
+    EXPECT_EQ(menu.activeAction(), &print);
+    pressKey(Qt::Key_Down);
+    pressKey(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.seen().size() == 1; }, 2000));
+    EXPECT_EQ(boxes.seen()[0].title, "Quit");
+    EXPECT_TRUE(fileMenuOpen(false));
+
+    if (captions.fileKey) {
+        // Alt and the key apart open the menu; the item's key chooses Print.
+        activate();
+        pressLetter(captions.fileKey, Qt::AltModifier);
+        ASSERT_TRUE(fileMenuOpen()) << "Alt+" << letter(captions.fileKey).toStdString();
+        pressLetter(captions.printKey);
+    } else {
+        // Ctrl+P prints with no access key at all.
+        pressKey(Qt::CTRL | Qt::Key_P);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return recordingPrinter.documents.size() == 1; }, 2000));
+    EXPECT_TRUE(exits.statuses.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Captions, JoinedScriptKeys, ::testing::ValuesIn(joinedScriptMenus),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConverterWindow, CtrlPPrintsAndCtrlQAsksBeforeQuitting) {
     activate();

@@ -15,12 +15,18 @@
 #include "support/window_fixture.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
 #include <algorithm>
+#include <iostream>
+#include <map>
 #include <ostream>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -115,8 +121,56 @@ class DesktopLook {
     QFont before_;
 };
 
-// The user's language, then the desktop's look, then the window.
+// Where WIDEST_OF_EACH_SCRIPT is set, the looks are judged in more than one language: of each
+// script the program speaks, the language whose captions make the widest window, as the window
+// is drawn at the start (in the desktop's own style and font). Found here, so that a language
+// added or a translation changed is judged as it stands; the others are judged at scale 1 alone.
+std::vector<std::string> widestOfEachScript() {
+    ModalBoxes boxes;
+    runtime::QtMessageBoxes qtBoxes;
+    RecordingPrinter printer;
+    RecordingExit exits;
+    const runtime::Services services{qtBoxes, printer, exits, {}};
+    std::map<QString, std::pair<int, std::string>> widest; // by script: its width, its language
+    const QFont font = QApplication::font();
+    for (const std::string& language : shippedLanguages(ownTranslations)) {
+        int width = 0;
+        {
+            const ::InstalledLanguages installed({language});
+            const Converter window(services);
+            width = window.centralWidget()->width();
+        }
+        QApplication::setFont(font);
+        const QLocale::Script script = QLocale(QString::fromStdString(language)).script();
+        auto& [most, which] = widest[QLocale::scriptToString(script)];
+        if (width > most)
+            std::tie(most, which) = std::pair{width, language};
+    }
+    std::vector<std::string> languages;
+    std::cout << "The widest of each script:";
+    for (const auto& [script, widestOne] : widest) {
+        languages.push_back(widestOne.second);
+        std::cout << ' ' << widestOne.second << " (" << script.toStdString() << ")";
+    }
+    std::cout << '\n';
+    return languages;
+}
+
+// The languages the looks are judged in: the user's, installed for the window, or the widest of
+// each script, each installed in turn.
+const std::vector<std::string>& languagesJudged() {
+    static const std::vector<std::string> languages =
+        qEnvironmentVariableIsSet("WIDEST_OF_EACH_SCRIPT") ? widestOfEachScript()
+                                                           : std::vector<std::string>{};
+    return languages;
+}
+struct LanguagesJudged {
+    LanguagesJudged() { languagesJudged(); }
+};
+
+// The languages judged, then the user's language, then the desktop's look, then the window.
 class StyleFit : public ::testing::WithParamInterface<Desktop>,
+                 private LanguagesJudged,
                  private InstalledLanguages,
                  private DesktopLook,
                  public WindowTest {
@@ -124,22 +178,40 @@ class StyleFit : public ::testing::WithParamInterface<Desktop>,
     StyleFit() : DesktopLook(GetParam()) {}
 };
 
+// Every control's content is whole, every caption the window shows included, each control at its
+// design place in the desktop's font.
+void expectEveryContentWhole(Converter& window) {
+    const QWidget& client = *window.centralWidget();
+    expectEveryControlAtItsDesignPlace(client, lookAsStarted(client));
+    for (const expected::Control& c : expected::controls)
+        EXPECT_EQ(window.control<QWidget>(c.name).font(), QApplication::font()) << c.name;
+    for (const auto& [name, captions] : everyCaptionShown(window.services()))
+        for (const QString& caption : captions) {
+            SCOPED_TRACE(name + " \"" + caption.toStdString() + "\"");
+            EXPECT_EQ(cutContent(window.control<QWidget>(name), caption),
+                      std::vector<std::string>{});
+        }
+}
+
 TEST_P(StyleFit, EveryContentIsWholeInTheDesignsProportions) {
     const QStyle* style = QApplication::style();
     if (auto* proxy = qobject_cast<const QProxyStyle*>(style))
         style = proxy->baseStyle();
     ASSERT_EQ(style->name().toLower(), QString(GetParam().style).toLower())
         << "the style is not installed (adwaita-qt6, see scripts/setup.sh)";
-    const QWidget& client = *form->centralWidget();
-    expectEveryControlAtItsDesignPlace(client, lookAsStarted(client));
-    for (const expected::Control& c : expected::controls)
-        EXPECT_EQ(form->control<QWidget>(c.name).font(), QApplication::font()) << c.name;
-    for (const auto& [name, captions] : everyCaptionShown(form->services()))
-        for (const QString& caption : captions) {
-            SCOPED_TRACE(name + " \"" + caption.toStdString() + "\"");
-            EXPECT_EQ(cutContent(form->control<QWidget>(name), caption),
-                      std::vector<std::string>{});
+    if (languagesJudged().empty())
+        return expectEveryContentWhole(*form);
+    const QFont font = QApplication::font();
+    for (const std::string& language : languagesJudged()) {
+        SCOPED_TRACE("in " + language);
+        {
+            const ::InstalledLanguages installed({language});
+            Converter window(form->services());
+            window.show();
+            expectEveryContentWhole(window);
         }
+        QApplication::setFont(font);
+    }
 }
 
 // The captions the fit is judged on are read from a window worked as a user does: in English they
