@@ -7,24 +7,30 @@
 #include "program/routes.h"
 #include "runtime/message_box.h"
 #include "runtime/services.h"
+#include "runtime/translation.h"
 #include "window/converter.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 int runConverter(int argc, char** argv) {
-    Translations translations(userLanguages());
+    const std::vector<std::string> languages = userLanguages();
+    Translations translations(languages);
     if (const std::optional<int> status = answerCommandLine(argc, argv, translations))
         return *status;
     // Made with new: ending the program from a handler takes it down (see ImmediateExit).
     const auto app = std::make_unique<QApplication>(argc, argv);
     // Before the window is made, which takes its words and its direction from them.
     translations.install();
+    // The report counts its units by the plural rules of the language it is written in.
+    runtime::setSpokenLanguage(languages.empty() ? "" : languages.front());
     // The application's name is its X window class, by which a dock finds the menu entry (the
     // entry's StartupWMClass), and what a screen reader calls the program.
-    QApplication::setApplicationName(runtime::applicationTitle);
+    QApplication::setApplicationName(QString::fromStdString(std::string(runtime::applicationTitle.english)));
     QApplication::setDesktopFileName(CONVERTER_APP_ID);
     QIcon icon;
     for (const char* size : {"48", "128"})
