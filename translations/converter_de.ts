@@ -227,12 +227,12 @@ und druckt einen kurzen Bericht einer Umrechnung auf dem Standarddrucker.
     <message>
         <source>Feet</source>
         <extracomment>A unit after its number in the report&apos;s line: feet (length). One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
-        <translation type="unfinished">Fuß</translation>
+        <translation>Fuß</translation>
     </message>
     <message>
         <source>Metres</source>
         <extracomment>A unit after its number in the report&apos;s line: metres. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
-        <translation type="unfinished">Meter</translation>
+        <translation>Meter</translation>
     </message>
     <message>
         <source>Kilometres</source>

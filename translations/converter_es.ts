@@ -227,12 +227,12 @@ imprime un breve informe de una conversión en la impresora predeterminada.
     <message>
         <source>Feet</source>
         <extracomment>A unit after its number in the report&apos;s line: feet (length). One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
-        <translation type="unfinished">pies</translation>
+        <translation>one {pie} other {pies}</translation>
     </message>
     <message>
         <source>Metres</source>
         <extracomment>A unit after its number in the report&apos;s line: metres. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
-        <translation type="unfinished">metros</translation>
+        <translation>one {metro} other {metros}</translation>
     </message>
     <message>
         <source>Kilometres</source>

@@ -227,12 +227,12 @@ imprime un court rapport d’une conversion sur l’imprimante par défaut.
     <message>
         <source>Feet</source>
         <extracomment>A unit after its number in the report&apos;s line: feet (length). One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
-        <translation type="unfinished">pieds</translation>
+        <translation>one {pied} other {pieds}</translation>
     </message>
     <message>
         <source>Metres</source>
         <extracomment>A unit after its number in the report&apos;s line: metres. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
-        <translation type="unfinished">mètres</translation>
+        <translation>one {mètre} other {mètres}</translation>
     </message>
     <message>
         <source>Kilometres</source>

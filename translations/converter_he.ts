@@ -227,12 +227,12 @@ a short report of a conversion on the default printer.
     <message>
         <source>Feet</source>
         <extracomment>A unit after its number in the report&apos;s line: feet (length). One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
-        <translation type="unfinished">רגל</translation>
+        <translation>רגל</translation>
     </message>
     <message>
         <source>Metres</source>
         <extracomment>A unit after its number in the report&apos;s line: metres. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
-        <translation type="unfinished">מטר</translation>
+        <translation>מטר</translation>
     </message>
     <message>
         <source>Kilometres</source>

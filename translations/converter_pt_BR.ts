@@ -227,12 +227,12 @@ imprime um breve relatório de uma conversão na impressora padrão.
     <message>
         <source>Feet</source>
         <extracomment>A unit after its number in the report&apos;s line: feet (length). One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
-        <translation type="unfinished">pés</translation>
+        <translation>one {pé} other {pés}</translation>
     </message>
     <message>
         <source>Metres</source>
         <extracomment>A unit after its number in the report&apos;s line: metres. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
-        <translation type="unfinished">metros</translation>
+        <translation>one {metro} other {metros}</translation>
     </message>
     <message>
         <source>Kilometres</source>
