@@ -15,9 +15,10 @@ void Command2_Click(Converter& form) {
     form.Text3.setText("");
     //: A joke box after Reset empties the boxes: the program teases the user for using it so
     //: much. Lower case as in the original; make it a tease in your language.
-    form.services().boxes.show(translated(TRANSLATABLE("Reset and exit", "you love it!")), Buttons::Ok,
-                               //: The title of the box that says "you love it!", the same tease.
-                               translated(TRANSLATABLE("Reset and exit", "you can't get enough of it!")));
+    form.services().boxes.show(
+        translated(TRANSLATABLE("Reset and exit", "you love it!")), Buttons::Ok,
+        //: The title of the box that says "you love it!", the same tease.
+        translated(TRANSLATABLE("Reset and exit", "you can't get enough of it!")));
 }
 
 void Command3_Click(Converter& form) {
@@ -29,10 +30,11 @@ void Command3_Click(Converter& form) {
                    //: The title of the question about Tamzik, as cheeky.
                    translated(TRANSLATABLE("Reset and exit", "Do you love it?"))) != Answer::No) {
         //: The mock-disgusted answer to Yes about Tamzik.
-        if (boxes.show(translated(TRANSLATABLE("Reset and exit", "you make me sick!!")), Buttons::Ok,
-                       //: The title of "you make me sick!!": mock disgust; the missing
-                       //: apostrophe is the original's own, no need to copy it.
-                       translated(TRANSLATABLE("Reset and exit", "thats disgusting"))) == Answer::Ok)
+        if (boxes.show(
+                translated(TRANSLATABLE("Reset and exit", "you make me sick!!")), Buttons::Ok,
+                //: The title of "you make me sick!!": mock disgust; the missing
+                //: apostrophe is the original's own, no need to copy it.
+                translated(TRANSLATABLE("Reset and exit", "thats disgusting"))) == Answer::Ok)
             endProgram();
     }
     //: The disbelieving answer to No about Tamzik: sarcastic, as "yeah, sure!".
@@ -45,9 +47,10 @@ void Command3_Click(Converter& form) {
 
 void Exit_Click(Converter& form) {
     //: The question of File > Exit Program; the missing question mark is the original's own.
-    if (form.services().boxes.show(translated(TRANSLATABLE("Reset and exit", "Do you want to quit")),
-                                   Buttons::YesNoQuestion,
-                                   //: The title of "Do you want to quit": a verb, to quit.
-                                   translated(TRANSLATABLE("Reset and exit", "Quit"))) == Answer::Yes)
+    if (form.services().boxes.show(
+            translated(TRANSLATABLE("Reset and exit", "Do you want to quit")),
+            Buttons::YesNoQuestion,
+            //: The title of "Do you want to quit": a verb, to quit.
+            translated(TRANSLATABLE("Reset and exit", "Quit"))) == Answer::Yes)
         endProgram();
 }

@@ -151,9 +151,9 @@ int answer(int argc, char** argv) {
     if (!parse(parser, argc, argv))
         return refuse(parser.errorText());
     if (!parser.positionalArguments().isEmpty())
-        return refuse(toQt(
-            runtime::translated(TRANSLATABLE("CommandLine", "Unexpected argument '%1'."),
-                                parser.positionalArguments()[0].toStdString())));
+        return refuse(
+            toQt(runtime::translated(TRANSLATABLE("CommandLine", "Unexpected argument '%1'."),
+                                     parser.positionalArguments()[0].toStdString())));
     if (parser.isSet("help"))
         return say(stdout, usage(), 0);
     return say(stdout, "converter " CONVERTER_VERSION "\n", 0);

@@ -30,7 +30,8 @@ int runConverter(int argc, char** argv) {
     runtime::setSpokenLanguage(languages.empty() ? "" : languages.front());
     // The application's name is its X window class, by which a dock finds the menu entry (the
     // entry's StartupWMClass), and what a screen reader calls the program.
-    QApplication::setApplicationName(QString::fromStdString(std::string(runtime::applicationTitle.english)));
+    QApplication::setApplicationName(
+        QString::fromStdString(std::string(runtime::applicationTitle.english)));
     QApplication::setDesktopFileName(CONVERTER_APP_ID);
     QIcon icon;
     for (const char* size : {"48", "128"})

@@ -32,12 +32,14 @@ template <std::size_t N> QString fillWith(const QString& sentence, const QString
     else
         return [&]<std::size_t... I>(std::index_sequence<I...>) {
             return sentence.arg(arguments[I]...);
-        }(std::make_index_sequence<N>{});
+        }
+    (std::make_index_sequence<N>{});
 }
 
 constexpr auto fillers = []<std::size_t... N>(std::index_sequence<N...>) {
     return std::array<Filler, sizeof...(N)>{&fillWith<N>...};
-}(std::make_index_sequence<10>{});
+}
+(std::make_index_sequence<10>{});
 
 // How numberToText writes a number, for ICU to judge its plural form by: up to 15 significant
 // digits, with an exponent where "%.15G" takes one.

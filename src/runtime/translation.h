@@ -18,8 +18,8 @@ namespace runtime {
 // is written out as a string, so a text is marked with the name itself, and a name missing from
 // this list does not compile.
 inline constexpr std::string_view contextNames[] = {
-    "Application", "Converter", "Mode",    "Counted unit", "Convert",     "Report",
-    "Printer",     "Start-up",  "Fault",   "CommandLine",  "Reset and exit",
+    "Application", "Converter", "Mode",  "Counted unit", "Convert",        "Report",
+    "Printer",     "Start-up",  "Fault", "CommandLine",  "Reset and exit",
 };
 
 // One of the contexts above.

@@ -170,7 +170,8 @@ void buildClientArea(QMainWindow& window) {
 // The unit a unit label's caption shows as the window opens, by its English name; none for any
 // other label.
 std::string_view unitAtStart(std::string_view label) {
-    if (std::ranges::none_of(unitLabels, [&](const UnitLabel& unit) { return unit.label == label; }))
+    if (std::ranges::none_of(unitLabels,
+                             [&](const UnitLabel& unit) { return unit.label == label; }))
         return {};
     return std::ranges::find(controlTable, label, &ControlSpec::name)->caption.english;
 }

@@ -27,7 +27,8 @@ void PrintTo(const Row& row, std::ostream* os) {
     *os << row.name;
 }
 
-// French and Russian write a decimal comma, and group digits with a narrow or a plain no-break space.
+// French and Russian write a decimal comma, and group digits with a narrow or a plain no-break
+// space.
 const runtime::NumberNotation decimalComma{.decimalSeparator = ",", .groupSeparator = "\u00a0"};
 
 // clang-format off

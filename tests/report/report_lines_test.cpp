@@ -107,8 +107,8 @@ struct CountedCase {
 };
 
 const runtime::NumberNotation decimalComma{.decimalSeparator = ",", .groupSeparator = "\u00a0"};
-const runtime::NumberNotation egypt{.decimalSeparator = "٫", .groupSeparator = "٬",
-                                    .zeroDigit = U'\u0660'};
+const runtime::NumberNotation egypt{
+    .decimalSeparator = "٫", .groupSeparator = "٬", .zeroDigit = U'\u0660'};
 
 // clang-format off
 const CountedCase countedCases[] = {

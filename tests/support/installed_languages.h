@@ -9,8 +9,8 @@
 
 // The program's and Qt's translations of some languages, installed while the object lives: by
 // default the languages this process's environment asks for, from the program's own catalogues,
-// as the program installs them at start, with the language that counts the report's units. Made before the window, which takes its
-// words and its direction from them.
+// as the program installs them at start, with the language that counts the report's units. Made
+// before the window, which takes its words and its direction from them.
 struct InstalledLanguages {
     explicit InstalledLanguages(const std::vector<std::string>& languages = userLanguages(),
                                 const QString& folder = ownTranslations)
