@@ -90,7 +90,7 @@ QString optionLines(Shown shown) {
         QString left = spellings.join(", ");
         if (!option.value.english.empty())
             left += ' ' + toQt(runtime::translated(option.value));
-        lines += QString("  %1%2\n").arg(left, -17).arg(toQt(runtime::translated(option.help)));
+        lines += "  " + left.leftJustified(17) + toQt(runtime::translated(option.help)) + '\n';
     }
     return lines;
 }
