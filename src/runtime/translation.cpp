@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <array>
 #include <memory>
 #include <unicode/decimfmt.h>
 #include <unicode/plurfmt.h>

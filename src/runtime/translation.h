@@ -7,7 +7,6 @@
 // Nothing of Qt shows through, so that the modes, which need nothing of the toolkit, mark theirs.
 
 #include <algorithm>
-#include <array>
 #include <initializer_list>
 #include <string>
 #include <string_view>
