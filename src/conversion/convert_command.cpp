@@ -3,19 +3,15 @@
 
 #include "modes/mode_table.h"
 #include "runtime/number_text.h"
+#include "runtime/translation.h"
 #include "window/converter.h"
-#include "window/wording.h"
 
 using runtime::checkedResult;
 using runtime::numberToText;
 using runtime::textToNumber;
+using runtime::translated;
 
 namespace {
-
-// A unit of the mode table, as the window shows it.
-std::string unit(std::string_view english) {
-    return translated("Mode", english);
-}
 
 // An empty box counts as 0, written as the user's locale writes it (٠ in Egypt); a box of blanks
 // is not empty and is left to fail.
@@ -27,7 +23,7 @@ void defaultIfEmpty(TextBox& box, const runtime::NumberNotation& notation) {
 // The result in the mode's one unit: the box is written before its unit is captioned.
 void showResult(Converter& form, const Mode& mode, double result) {
     form.Text3.setText(numberToText(result, form.services().notation));
-    form.Label3.setCaption(unit(mode.resultUnit));
+    form.Label3.setUnit(mode.resultUnit);
 }
 
 // The result in whichever of two units suits its size, each captioned before the box is
@@ -36,11 +32,11 @@ void showResultInSuitedUnit(Converter& form, const Mode& mode, double result) {
     const runtime::NumberNotation& notation = form.services().notation;
     const LargerUnit& larger = *mode.largerUnit;
     if (result < larger.size) {
-        form.Label3.setCaption(unit(mode.resultUnit));
+        form.Label3.setUnit(mode.resultUnit);
         form.Text3.setText(numberToText(result, notation));
     }
     if (result >= larger.size) {
-        form.Label3.setCaption(unit(larger.name));
+        form.Label3.setUnit(larger.name);
         form.Text3.setText(numberToText(result / larger.size, notation));
     }
 }
@@ -51,9 +47,9 @@ void convertIn(Converter& form, const Mode& mode) {
     defaultIfEmpty(form.Text2, notation);
     if (mode.emptyResult == EmptyResult::BecomesZero)
         defaultIfEmpty(form.Text3, notation);
-    form.Label1.setCaption(unit(mode.valueUnit));
+    form.Label1.setUnit(mode.valueUnit);
     if (mode.secondUnit) {
-        form.Label2.setCaption(unit(*mode.secondUnit));
+        form.Label2.setUnit(*mode.secondUnit);
     } else {
         form.Label2.setVisible(false);
         form.Text2.setVisible(false);
@@ -76,10 +72,10 @@ void Command1_click(Converter& form) {
                 convertIn(form, mode);
     } catch (const runtime::RuntimeError&) {
         //: Said when a box holds no number.
-        form.services().boxes.show(translated("Convert", "Enter Digits"),
+        form.services().boxes.show(translated(TRANSLATABLE("Convert", "Enter Digits")),
                                    runtime::Buttons::OkExclamation,
                                    //: The title of the box that says "Enter Digits".
-                                   translated("Convert", "ERROR"));
+                                   translated(TRANSLATABLE("Convert", "ERROR")));
         form.Text1.setText("");
     }
 }

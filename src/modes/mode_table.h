@@ -2,7 +2,7 @@
 #pragma once
 
 #include "modes/formulas.h"
-#include "modes/translatable.h"
+#include "runtime/translation.h"
 
 #include <array>
 #include <cstddef>
@@ -14,7 +14,7 @@ enum class EmptyResult { Stays, BecomesZero };
 
 // A larger unit the result is shown in once it reaches one of it.
 struct LargerUnit {
-    std::string_view name;
+    runtime::Message name;
     double size; // in the result's own unit
 };
 
@@ -44,34 +44,40 @@ struct Mode {
     bool emptiesValue; // Text1
     // Converting in it, the units captioned in Label1, Label2 and Label3:
     EmptyResult emptyResult;
-    std::string_view valueUnit;
-    std::optional<std::string_view> secondUnit; // none: Label2 and Text2 are hidden
+    runtime::Message valueUnit;
+    std::optional<runtime::Message> secondUnit; // none: Label2 and Text2 are hidden
     Formula formula;
-    std::string_view resultUnit;
+    runtime::Message resultUnit;
     std::optional<LargerUnit> largerUnit;
     // Its line of the report, one sentence: %1 the value and %2 its unit, then, where the
     // ounces show, %3 the ounces and %4 their unit; then the result and its unit.
-    std::string_view reportSentence;
+    runtime::Message reportSentence;
     ReportCut reportCut;
 };
 
 // Every text here is the mode's own English, translated where the window shows it or the report
-// prints it.
-//: The report's line for a conversion: %1 the value, %2 its unit, %3 the result, %4 its unit. The
-//: English original joins the verb to the result ("into100"); write the sentence as your language
-//: needs it.
-inline constexpr std::string_view lowerSentence =
+// prints it. A unit is marked as the caption of the label above its box; the report counts it
+// with its number (report/report_lines.cpp).
+//: The report's line for a conversion: %1 the value, %2 its unit, %3 the result, %4 its unit,
+//: each unit in the form its number counts (context "Counted unit"). The English original joins
+//: the verb to the result ("into100"); write the sentence as your language needs it.
+inline constexpr runtime::Message lowerSentence =
     TRANSLATABLE("Mode", "%1 %2 Is Converted into%3 %4");
 //: The report's line for pounds and ounces: %1 the pounds, %2 their unit, %3 the ounces, %4 their
-//: unit, %5 the result, %6 its unit. The English original joins the pounds' unit to the ounces
-//: ("Lbs3") and the verb to the result ("into980"); write the sentence as your language needs it.
-inline constexpr std::string_view ouncesSentence =
+//: unit, %5 the result, %6 its unit, each unit in the form its number counts (context "Counted
+//: unit"). The English original joins the pounds' unit to the ounces ("Lbs3") and the verb to the
+//: result ("into980"); write the sentence as your language needs it.
+inline constexpr runtime::Message ouncesSentence =
     TRANSLATABLE("Mode", "%1 %2%3 %4 Is Converted into%5 %6");
-//: The report's line for a conversion: %1 the value, %2 its unit, %3 the result, %4 its unit. The
-//: English original capitalises "Into" and joins it to the result ("Into3.048"); write the
-//: sentence as your language needs it.
-inline constexpr std::string_view upperSentence =
+//: The report's line for a conversion: %1 the value, %2 its unit, %3 the result, %4 its unit,
+//: each unit in the form its number counts (context "Counted unit"). The English original
+//: capitalises "Into" and joins it to the result ("Into3.048"); write the sentence as your
+//: language needs it.
+inline constexpr runtime::Message upperSentence =
     TRANSLATABLE("Mode", "%1 %2 Is Converted Into%3 %4");
+
+// The second unit of a mode that captions Label2 with nothing, yet leaves it shown.
+inline constexpr runtime::Message noUnit{"Mode", ""};
 
 inline constexpr auto modeTable = [] {
     using enum EmptyResult;
@@ -88,7 +94,7 @@ inline constexpr auto modeTable = [] {
             TRANSLATABLE("Mode", "Celsius"), std::nullopt,
             lowerSentence, OnePiece},
         {2, "Option2", false, false,
-            Stays, TRANSLATABLE("Mode", "Celsius"), "", ofValue<celsiusToFahrenheit>,
+            Stays, TRANSLATABLE("Mode", "Celsius"), noUnit, ofValue<celsiusToFahrenheit>,
             //: A unit: degrees Fahrenheit, spelt right here.
             TRANSLATABLE("Mode", "Fahrenheit"), std::nullopt,
             lowerSentence, AfterResult},
@@ -104,7 +110,7 @@ inline constexpr auto modeTable = [] {
             ouncesSentence, AfterValue},
         {4, "Option4", false, false,
             //: A unit of length: feet.
-            BecomesZero, TRANSLATABLE("Mode", "Feet"), "", ofValue<feetToMetres>,
+            BecomesZero, TRANSLATABLE("Mode", "Feet"), noUnit, ofValue<feetToMetres>,
             //: A unit of length: metres.
             TRANSLATABLE("Mode", "Metres"), std::nullopt,
             upperSentence, OnePiece},
@@ -120,7 +126,7 @@ inline constexpr auto modeTable = [] {
             upperSentence, OnePiece},
         {6, "Option6", false, false,
             //: A unit of area: square yards.
-            BecomesZero, TRANSLATABLE("Mode", "Square Yards"), "", ofValue<squareYardsToSquareMetres>,
+            BecomesZero, TRANSLATABLE("Mode", "Square Yards"), noUnit, ofValue<squareYardsToSquareMetres>,
             //: A unit of area: square metres.
             TRANSLATABLE("Mode", "Square Metres"), std::nullopt,
             upperSentence, OnePiece},

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "program/command_line.h"
 
+#include "runtime/translation.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -20,50 +22,60 @@ enum class Shown {
               // manager's -session among them) is not refused, but not offered
 };
 
+// No value after an option, or no help of its own.
+constexpr runtime::Message nothing{"CommandLine", ""};
+
 struct Option {
     QStringList names;
-    QString value; // what the option is followed by; empty when nothing
+    runtime::Message value; // what the option is followed by, named in English
     Shown shown;
-    const char* help = ""; // English, translated where it is printed
+    runtime::Message help = nothing; // English, translated where it is printed
 };
 
 // Qt's options are taken out of the command line by the application itself, later; they are
 // spelled with one dash, the way Qt reads them.
 const std::vector<Option> options = {
-    {{"h", "help"}, {}, Shown::Own, QT_TRANSLATE_NOOP("CommandLine", "print this help and exit")},
+    {{"h", "help"}, nothing, Shown::Own, TRANSLATABLE("CommandLine", "print this help and exit")},
     {{"v", "version"},
-     {},
+     nothing,
      Shown::Own,
-     QT_TRANSLATE_NOOP("CommandLine", "print the version and exit")},
+     TRANSLATABLE("CommandLine", "print the version and exit")},
     {{"platform"},
-     "NAME",
+     //: The placeholder for a value in --help's lines of Qt's options ("-platform NAME"), in
+     //: capitals as your language's command-line help writes one.
+     TRANSLATABLE("CommandLine", "NAME"),
      Shown::Qt,
-     QT_TRANSLATE_NOOP("CommandLine", "show the window on this Qt platform: xcb, wayland...")},
+     TRANSLATABLE("CommandLine", "show the window on this Qt platform: xcb, wayland...")},
     {{"style"},
-     "NAME",
+     TRANSLATABLE("CommandLine", "NAME"),
      Shown::Qt,
-     QT_TRANSLATE_NOOP("CommandLine", "draw the window in this Qt style, such as Fusion")},
+     TRANSLATABLE("CommandLine", "draw the window in this Qt style, such as Fusion")},
     {{"reverse"},
-     {},
+     nothing,
      Shown::Qt,
-     QT_TRANSLATE_NOOP("CommandLine", "lay the window out from right to left")},
-    {{"platformpluginpath"}, "PATH", Shown::QtHidden},
-    {{"platformtheme"}, "NAME", Shown::QtHidden},
-    {{"plugin"}, "NAME", Shown::QtHidden},
-    {{"qwindowgeometry"}, "GEOMETRY", Shown::QtHidden},
-    {{"qwindowicon"}, "ICON", Shown::QtHidden},
-    {{"qwindowtitle"}, "TITLE", Shown::QtHidden},
-    {{"session"}, "ID", Shown::QtHidden},
-    {{"display"}, "DISPLAY", Shown::QtHidden},
-    {{"geometry"}, "GEOMETRY", Shown::QtHidden},
-    {{"stylesheet"}, "FILE", Shown::QtHidden},
-    {{"widgetcount"}, {}, Shown::QtHidden},
+     TRANSLATABLE("CommandLine", "lay the window out from right to left")},
+    // Never shown: the names of their values are not for the translators.
+    {{"platformpluginpath"}, {"CommandLine", "PATH"}, Shown::QtHidden},
+    {{"platformtheme"}, {"CommandLine", "NAME"}, Shown::QtHidden},
+    {{"plugin"}, {"CommandLine", "NAME"}, Shown::QtHidden},
+    {{"qwindowgeometry"}, {"CommandLine", "GEOMETRY"}, Shown::QtHidden},
+    {{"qwindowicon"}, {"CommandLine", "ICON"}, Shown::QtHidden},
+    {{"qwindowtitle"}, {"CommandLine", "TITLE"}, Shown::QtHidden},
+    {{"session"}, {"CommandLine", "ID"}, Shown::QtHidden},
+    {{"display"}, {"CommandLine", "DISPLAY"}, Shown::QtHidden},
+    {{"geometry"}, {"CommandLine", "GEOMETRY"}, Shown::QtHidden},
+    {{"stylesheet"}, {"CommandLine", "FILE"}, Shown::QtHidden},
+    {{"widgetcount"}, nothing, Shown::QtHidden},
 };
+
+QString toQt(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 QCommandLineOption parserOption(const Option& option) {
     QCommandLineOption parsed(option.names);
-    if (!option.value.isEmpty())
-        parsed.setValueName(option.value);
+    if (!option.value.english.empty())
+        parsed.setValueName(toQt(std::string(option.value.english)));
     return parsed;
 }
 
@@ -76,11 +88,9 @@ QString optionLines(Shown shown) {
         for (const QString& name : option.names)
             spellings << (name.size() == 1 || shown != Shown::Own ? "-" : "--") + name;
         QString left = spellings.join(", ");
-        if (!option.value.isEmpty())
-            left += ' ' + option.value;
-        lines += QString("  %1%2\n")
-                     .arg(left, -17)
-                     .arg(QCoreApplication::translate("CommandLine", option.help));
+        if (!option.value.english.empty())
+            left += ' ' + toQt(runtime::translated(option.value));
+        lines += "  " + left.leftJustified(17) + toQt(runtime::translated(option.help)) + '\n';
     }
     return lines;
 }
@@ -88,13 +98,15 @@ QString optionLines(Shown shown) {
 QString usage() {
     //: The head of --help. Keep "converter" and "[OPTION]..." as they are typed; keep each line
     //: within 80 characters.
-    return QCoreApplication::translate("CommandLine",
-                                       "Usage: converter [OPTION]...\n"
-                                       "Opens a window that converts temperatures, weights, "
-                                       "lengths and areas, and prints\n"
-                                       "a short report of a conversion on the default printer.\n") +
+    return toQt(runtime::translated(
+               TRANSLATABLE("CommandLine", "Usage: converter [OPTION]...\n"
+                                           "Opens a window that converts temperatures, weights, "
+                                           "lengths and areas, and prints\n"
+                                           "a short report of a conversion on the default "
+                                           "printer.\n"))) +
            '\n' + optionLines(Shown::Own) + '\n' +
-           QCoreApplication::translate("CommandLine", "Qt's options for the window, such as:") +
+           toQt(runtime::translated(
+               TRANSLATABLE("CommandLine", "Qt's options for the window, such as:"))) +
            '\n' + optionLines(Shown::Qt);
 }
 
@@ -108,8 +120,8 @@ int refuse(const QString& mistake) {
     //: Said after a mistake on the command line; keep "converter --help" as it is typed.
     return say(stderr,
                "converter: " + mistake + '\n' +
-                   QCoreApplication::translate("CommandLine",
-                                               "Try 'converter --help' for more information.") +
+                   toQt(runtime::translated(TRANSLATABLE(
+                       "CommandLine", "Try 'converter --help' for more information."))) +
                    '\n',
                badCommandLine);
 }
@@ -139,8 +151,9 @@ int answer(int argc, char** argv) {
     if (!parse(parser, argc, argv))
         return refuse(parser.errorText());
     if (!parser.positionalArguments().isEmpty())
-        return refuse(QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
-                          .arg(parser.positionalArguments()[0]));
+        return refuse(
+            toQt(runtime::translated(TRANSLATABLE("CommandLine", "Unexpected argument '%1'."),
+                                     parser.positionalArguments()[0].toStdString())));
     if (parser.isSet("help"))
         return say(stdout, usage(), 0);
     return say(stdout, "converter " CONVERTER_VERSION "\n", 0);

@@ -7,15 +7,19 @@
 #include "program/routes.h"
 #include "runtime/message_box.h"
 #include "runtime/services.h"
+#include "runtime/translation.h"
 #include "window/converter.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 int runConverter(int argc, char** argv) {
-    Translations translations(userLanguages());
+    const std::vector<std::string> languages = userLanguages();
+    Translations translations(languages);
     if (const std::optional<int> status = answerCommandLine(argc, argv, translations))
         return *status;
     // Made with new: ending the program from a handler takes it down (see ImmediateExit).
@@ -24,7 +28,8 @@ int runConverter(int argc, char** argv) {
     translations.install();
     // The application's name is its X window class, by which a dock finds the menu entry (the
     // entry's StartupWMClass), and what a screen reader calls the program.
-    QApplication::setApplicationName(runtime::applicationTitle);
+    QApplication::setApplicationName(
+        QString::fromStdString(std::string(runtime::applicationTitle.english)));
     QApplication::setDesktopFileName(CONVERTER_APP_ID);
     QIcon icon;
     for (const char* size : {"48", "128"})

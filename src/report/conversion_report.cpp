@@ -2,10 +2,14 @@
 #include "report/conversion_report.h"
 
 #include "report/report_lines.h"
+#include "runtime/translation.h"
 #include "window/converter.h"
-#include "window/wording.h"
 
 namespace {
+
+UnitCaption unitOf(const Label& label) {
+    return {label.caption(), std::string(label.unit())};
+}
 
 ReportFields readFields(Converter& form) {
     ReportFields fields;
@@ -13,27 +17,28 @@ ReportFields readFields(Converter& form) {
         fields.selected[static_cast<std::size_t>(mode.number - 1)] =
             form.option(mode.number).value();
     fields.value = form.Text1.text();
-    fields.valueUnit = form.Label1.caption();
+    fields.valueUnit = unitOf(form.Label1);
     fields.ounces = form.Text2.text();
-    fields.ouncesUnit = form.Label2.caption();
+    fields.ouncesUnit = unitOf(form.Label2);
     fields.result = form.Text3.text();
-    fields.resultUnit = form.Label3.caption();
+    fields.resultUnit = unitOf(form.Label3);
     return fields;
 }
 
 void printReport(Converter& form) {
     runtime::Printer& printer = form.services().printer;
     try {
-        for (const ReportLine& line : reportLines(readFields(form), translated))
+        for (const ReportLine& line : reportLines(readFields(form), form.services().notation))
             printer.printLine(line);
         printer.endDocument();
     } catch (const runtime::PrinterError& error) {
         // A missing printer is no reason to lose the window.
         //: %1 says why, and what to do about it, in a sentence of its own without its final
         //: full stop.
-        const std::string failure = translated("Report", "The report could not be printed: %1.");
-        form.services().boxes.show(fillIn(failure, {error.what()}).front(),
-                                   runtime::Buttons::OkExclamation);
+        form.services().boxes.show(
+            runtime::translated(TRANSLATABLE("Report", "The report could not be printed: %1."),
+                                error.what()),
+            runtime::Buttons::OkExclamation);
     }
 }
 

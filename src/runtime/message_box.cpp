@@ -67,8 +67,7 @@ Answer QtMessageBoxes::show(const std::string& prompt, Buttons buttons,
         question ? std::make_unique<QuestionBox>(parent) : std::make_unique<QMessageBox>(parent);
     box->setObjectName("MessageBox");
     box->setIcon(iconFor(buttons));
-    box->setWindowTitle(title ? QString::fromStdString(*title)
-                              : QCoreApplication::translate("Application", applicationTitle));
+    box->setWindowTitle(QString::fromStdString(title ? *title : translated(applicationTitle)));
     // What the user typed may reach a prompt: never read it as markup.
     box->setTextFormat(Qt::PlainText);
     box->setText(QString::fromStdString(prompt));

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QtGlobal>
+#include "runtime/translation.h"
+
 #include <optional>
 #include <string>
 
@@ -10,7 +11,7 @@ namespace runtime {
 // The program's name: the title a box shows when it is given none of its own, translated there,
 // and the name the desktop knows the program's windows by, never translated.
 //: The program's name, the title of its message boxes and what a screen reader calls its window.
-inline constexpr const char* applicationTitle = QT_TRANSLATE_NOOP("Application", "Converter");
+inline constexpr Message applicationTitle = TRANSLATABLE("Application", "Converter");
 
 // Which buttons a box has and which icon it shows.
 enum class Buttons { Ok, OkCritical, YesNoQuestion, OkExclamation };

@@ -3,36 +3,38 @@
 
 #include "modes/mode_table.h"
 
-#include <QtGlobal>
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
+// No text: a text box's caption, a label's own name.
+constexpr runtime::Message none{"Converter", ""};
+
 // A text box has no caption; it is read by its own name.
-constexpr ControlSpec textBox(std::string_view name, std::string_view accessibleName, int left,
+constexpr ControlSpec textBox(std::string_view name, runtime::Message accessibleName, int left,
                               int top, int width, int height, int tabIndex) {
-    return {name, ControlKind::TextBox, "", accessibleName, left, top, width, height, tabIndex};
+    return {name, ControlKind::TextBox, none, accessibleName, left, top, width, height, tabIndex};
 }
 
 // A label is read by its caption, whatever that is at the time.
-constexpr ControlSpec label(std::string_view name, std::string_view caption, int left, int top,
+constexpr ControlSpec label(std::string_view name, runtime::Message caption, int left, int top,
                             int width, int height, int tabIndex) {
-    return {name, ControlKind::Label, caption, "", left, top, width, height, tabIndex};
+    return {name, ControlKind::Label, caption, none, left, top, width, height, tabIndex};
 }
 
 // A button is read by the caption it is given here.
-constexpr ControlSpec button(ControlKind kind, std::string_view name, std::string_view caption,
+constexpr ControlSpec button(ControlKind kind, std::string_view name, runtime::Message caption,
                              int left, int top, int width, int height, int tabIndex) {
     return {name, kind, caption, caption, left, top, width, height, tabIndex};
 }
 
-constexpr ControlSpec commandButton(std::string_view name, std::string_view caption, int left,
+constexpr ControlSpec commandButton(std::string_view name, runtime::Message caption, int left,
                                     int top, int width, int height, int tabIndex) {
     return button(ControlKind::CommandButton, name, caption, left, top, width, height, tabIndex);
 }
 
-constexpr ControlSpec optionButton(std::string_view name, std::string_view caption, int left,
+constexpr ControlSpec optionButton(std::string_view name, runtime::Message caption, int left,
                                    int top, int width, int height, int tabIndex) {
     return button(ControlKind::OptionButton, name, caption, left, top, width, height, tabIndex);
 }
@@ -41,40 +43,40 @@ constexpr ControlSpec optionButton(std::string_view name, std::string_view capti
 constexpr ControlSpec controls[] = {
     // name, caption or accessible name; left, top, width, height; tab index
     //: What a screen reader calls the box the value is typed in.
-    textBox("Text1", QT_TRANSLATE_NOOP("Converter", "Value to convert"), 75, 675, 1035, 240, 0),
+    textBox("Text1", TRANSLATABLE("Converter", "Value to convert"), 75, 675, 1035, 240, 0),
     //: What a screen reader calls the box the ounces are typed in.
-    textBox("Text2", QT_TRANSLATE_NOOP("Converter", "Ounces"), 1350, 675, 960, 240, 1),
+    textBox("Text2", TRANSLATABLE("Converter", "Ounces"), 1350, 675, 960, 240, 1),
     //: What a screen reader calls the box the result is written in.
-    textBox("Text3", QT_TRANSLATE_NOOP("Converter", "Result"), 75, 1350, 1035, 240, 3),
+    textBox("Text3", TRANSLATABLE("Converter", "Result"), 75, 1350, 1035, 240, 3),
     //: The unit above the value box as the window opens: pounds, abbreviated.
-    label("Label1", QT_TRANSLATE_NOOP("Converter", "Lbs"), 150, 300, 1065, 195, 4),
+    label("Label1", TRANSLATABLE("Converter", "Lbs"), 150, 300, 1065, 195, 4),
     //: The unit above the ounces box as the window opens: ounces, abbreviated.
-    label("Label2", QT_TRANSLATE_NOOP("Converter", "Oz"), 1500, 300, 1365, 195, 5),
+    label("Label2", TRANSLATABLE("Converter", "Oz"), 1500, 300, 1365, 195, 5),
     //: The unit above the result box as the window opens.
-    label("Label3", QT_TRANSLATE_NOOP("Converter", "Grams"), 150, 1050, 1665, 195, 6),
+    label("Label3", TRANSLATABLE("Converter", "Grams"), 150, 1050, 1665, 195, 6),
     //: The author's name and the year of the program; keep the name.
-    label("Label4", QT_TRANSLATE_NOOP("Converter", "Drovanek 1999"), 2640, 1320, 1560, 180, 7),
+    label("Label4", TRANSLATABLE("Converter", "Drovanek 1999"), 2640, 1320, 1560, 180, 7),
     //: A button: convert the value.
-    commandButton("Command1", QT_TRANSLATE_NOOP("Converter", "Convert"), 1350, 1350, 960, 240, 2),
+    commandButton("Command1", TRANSLATABLE("Converter", "Convert"), 1350, 1350, 960, 240, 2),
     //: A button: empty the boxes.
-    commandButton("Command2", QT_TRANSLATE_NOOP("Converter", "Reset"), 75, 1800, 1035, 240, 8),
+    commandButton("Command2", TRANSLATABLE("Converter", "Reset"), 75, 1800, 1035, 240, 8),
     //: A button: end the program (after a joke question).
-    commandButton("Command3", QT_TRANSLATE_NOOP("Converter", "Exit Program"), 675, 2175, 1140, 240, 9),
+    commandButton("Command3", TRANSLATABLE("Converter", "Exit Program"), 675, 2175, 1140, 240, 9),
     //: A button: print a report of the conversion.
-    commandButton("Command4", QT_TRANSLATE_NOOP("Converter", "Print"), 1350, 1800, 960, 240, 10),
+    commandButton("Command4", TRANSLATABLE("Converter", "Print"), 1350, 1800, 960, 240, 10),
     //: A conversion. The English original misspells Fahrenheit; write it as your language does.
-    optionButton("Option1", QT_TRANSLATE_NOOP("Converter", "Fahrenheight to Celsius"), 0, 2760, 2055, 195, 11),
+    optionButton("Option1", TRANSLATABLE("Converter", "Fahrenheight to Celsius"), 0, 2760, 2055, 195, 11),
     //: A conversion. The English original misspells Fahrenheit; write it as your language does.
-    optionButton("Option2", QT_TRANSLATE_NOOP("Converter", "Celsius to Fahrenheight"), 0, 3120, 2055, 195, 12),
+    optionButton("Option2", TRANSLATABLE("Converter", "Celsius to Fahrenheight"), 0, 3120, 2055, 195, 12),
     //: A conversion: pounds and ounces to grams.
-    optionButton("Option3", QT_TRANSLATE_NOOP("Converter", "Lbs and Ozs to grams"), 0, 3480, 1935, 255, 14),
+    optionButton("Option3", TRANSLATABLE("Converter", "Lbs and Ozs to grams"), 0, 3480, 1935, 255, 14),
     //: A conversion: feet to metres.
-    optionButton("Option4", QT_TRANSLATE_NOOP("Converter", "Feet to Metres"), 2280, 2760, 1335, 195, 13),
+    optionButton("Option4", TRANSLATABLE("Converter", "Feet to Metres"), 2280, 2760, 1335, 195, 13),
     //: A conversion. It converts kilometres to miles, yet the original's caption says
     //: "Metres": translate what the caption says.
-    optionButton("Option5", QT_TRANSLATE_NOOP("Converter", "Kilometres to Metres"), 2280, 3120, 1935, 195, 15),
+    optionButton("Option5", TRANSLATABLE("Converter", "Kilometres to Metres"), 2280, 3120, 1935, 195, 15),
     //: A conversion: square yards to square metres.
-    optionButton("Option6", QT_TRANSLATE_NOOP("Converter", "Sq.Yards to Sq. Metres"), 2280, 3480, 2055, 195, 16),
+    optionButton("Option6", TRANSLATABLE("Converter", "Sq.Yards to Sq. Metres"), 2280, 3480, 2055, 195, 16),
 };
 // clang-format on
 
@@ -101,11 +103,11 @@ const std::span<const UnitLabel> unitLabels = units;
 // clang-format off
 const MenuSpec fileMenu{"Name",
                         //: The menu bar's one menu; "&" marks its access key (Alt and the letter).
-                        QT_TRANSLATE_NOOP("Converter", "&File"),
+                        TRANSLATABLE("Converter", "&File"),
                         //: A command of the File menu; "&" marks its access key in the menu.
-                        {{{"Print", QT_TRANSLATE_NOOP("Converter", "&Print"), QKeySequence::Print, "Ctrl+P"},
+                        {{{"Print", TRANSLATABLE("Converter", "&Print"), QKeySequence::Print, "Ctrl+P"},
                           //: A command of the File menu; "&" marks its access key in the menu.
-                          {"Exit", QT_TRANSLATE_NOOP("Converter", "E&xit Program"), QKeySequence::Quit, "Ctrl+Q"}}}};
+                          {"Exit", TRANSLATABLE("Converter", "E&xit Program"), QKeySequence::Quit, "Ctrl+Q"}}}};
 // clang-format on
 
 const WindowSpec converterWindow{"Converter", " ", 4245, 4290};

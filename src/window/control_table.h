@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "runtime/translation.h"
+
 #include <QKeySequence>
 #include <array>
 #include <span>
@@ -8,17 +10,17 @@
 
 enum class ControlKind { TextBox, Label, CommandButton, OptionButton };
 
-// The texts here are English, in the context "Converter" of the translations; the window shows
-// them translated.
+// The texts here are English, in the context "Converter" of the translations, marked where the
+// table is written; the window shows them translated.
 
 // One control of the window. Geometry is in twips from the top-left corner of the client area.
 struct ControlSpec {
     std::string_view name;
     ControlKind kind;
-    std::string_view caption;
+    runtime::Message caption;
     // What a screen reader calls the control: a button's caption, a text box's own name; empty
     // for a label, which is read by its caption as it changes.
-    std::string_view accessibleName;
+    runtime::Message accessibleName;
     int left, top, width, height;
     int tabIndex;
 };
@@ -37,14 +39,14 @@ extern const std::span<const UnitLabel> unitLabels;
 // letter underlined that opens the menu with Alt, or chooses the item in the open menu.
 struct MenuItemSpec {
     std::string_view name;
-    std::string_view caption;
+    runtime::Message caption;
     QKeySequence::StandardKey shortcut; // the desktop's own key for the command
     std::string_view usualShortcut;     // where the desktop binds none to it
 };
 
 struct MenuSpec {
     std::string_view name;
-    std::string_view caption;
+    runtime::Message caption;
     std::array<MenuItemSpec, 2> items;
 };
 

@@ -34,6 +34,11 @@ std::string Label::caption() const {
 }
 void Label::setCaption(std::string_view caption) {
     label_->setText(toQt(caption));
+    unit_ = {};
+}
+void Label::setUnit(const runtime::Message& unit) {
+    label_->setText(toQt(runtime::translated(unit)));
+    unit_ = unit.english;
 }
 bool Label::visible() const {
     return !label_->isHidden();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "runtime/translation.h"
+
 #include <string>
 #include <string_view>
 
@@ -25,14 +27,21 @@ class TextBox {
 
 class Label {
   public:
-    explicit Label(QLabel& label) : label_(&label) {}
+    // `unit`: the unit its caption shows at first, by its English name, if it shows one.
+    explicit Label(QLabel& label, std::string_view unit = {}) : label_(&label), unit_(unit) {}
     std::string caption() const;
+    // A caption that is no unit.
     void setCaption(std::string_view caption);
+    // Captions the label with a unit, as the user's language words it, and keeps which unit it is.
+    void setUnit(const runtime::Message& unit);
+    // The unit the caption shows, by its English name; empty where the caption is none.
+    std::string_view unit() const { return unit_; }
     bool visible() const;
     void setVisible(bool visible);
 
   private:
     QLabel* label_;
+    std::string unit_;
 };
 
 class OptionButton {

@@ -4,14 +4,13 @@
 #include "modes/mode_table.h"
 #include "runtime/faces.h"
 #include "runtime/message_box.h"
+#include "runtime/translation.h"
 #include "window/accessible_menu.h"
 #include "window/accessible_text_box.h"
 #include "window/control_table.h"
 #include "window/design_scale.h"
 #include "window/keyboard.h"
-#include "window/wording.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -20,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <memory>
@@ -31,33 +31,26 @@ QString toQt(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// A text of the control table as the user's language has it.
-QString shown(std::string_view english) {
-    if (english.empty())
-        return {};
-    return QCoreApplication::translate("Converter", std::string(english).c_str());
-}
-
 QWidget* makeControl(const ControlSpec& spec, QWidget* client) {
     switch (spec.kind) {
     case ControlKind::TextBox: {
-        auto* box = new QLineEdit(shown(spec.caption), client);
+        auto* box = new QLineEdit(toQt(runtime::translated(spec.caption)), client);
         // The boxes have no length limit of their own; the toolkit's default stops at 32767.
         box->setMaxLength(std::numeric_limits<int>::max());
         return box;
     }
     case ControlKind::Label: {
-        auto* label = new QLabel(shown(spec.caption), client);
+        auto* label = new QLabel(toQt(runtime::translated(spec.caption)), client);
         label->setTextFormat(Qt::PlainText);
         return label;
     }
     case ControlKind::CommandButton: {
-        auto* button = new QPushButton(shown(spec.caption), client);
+        auto* button = new QPushButton(toQt(runtime::translated(spec.caption)), client);
         button->setAutoDefault(false);
         return button;
     }
     case ControlKind::OptionButton:
-        return new QRadioButton(shown(spec.caption), client);
+        return new QRadioButton(toQt(runtime::translated(spec.caption)), client);
     }
     return nullptr;
 }
@@ -74,12 +67,12 @@ QList<QKeySequence> shortcutsOf(const MenuItemSpec& item) {
 void buildMenu(QMainWindow& window) {
     useAccessibleMenuItems();
     QMenuBar* bar = window.menuBar();
-    QMenu* menu = bar->addMenu(shown(fileMenu.caption));
+    QMenu* menu = bar->addMenu(toQt(runtime::translated(fileMenu.caption)));
     menu->setObjectName(toQt(fileMenu.name));
     // The menu's own name for a screen reader; Qt gives it none.
     menu->setAccessibleName(withoutAccessKeyMarks(menu->title()));
     for (const MenuItemSpec& item : fileMenu.items) {
-        QAction* action = menu->addAction(shown(item.caption));
+        QAction* action = menu->addAction(toQt(runtime::translated(item.caption)));
         action->setObjectName(toQt(item.name));
         action->setShortcuts(shortcutsOf(item));
     }
@@ -110,8 +103,8 @@ void buildMenu(QMainWindow& window) {
 // the value's unit in Label1, the second value's in Label2, the result's in Label3.
 std::map<std::string_view, QStringList> unitCaptions() {
     std::map<std::string_view, QStringList> units;
-    const auto add = [&](std::string_view label, std::string_view unit) {
-        const QString caption = toQt(translated("Mode", unit));
+    const auto add = [&](std::string_view label, const runtime::Message& unit) {
+        const QString caption = toQt(runtime::translated(unit));
         if (!caption.isEmpty() && !units[label].contains(caption))
             units[label].append(caption);
     };
@@ -136,7 +129,7 @@ void buildClientArea(QMainWindow& window) {
     window.setObjectName(toQt(converterWindow.name));
     window.setWindowTitle(toQt(converterWindow.caption));
     // The caption is a blank; a screen reader still says which program this is.
-    window.setAccessibleName(QCoreApplication::translate("Application", runtime::applicationTitle));
+    window.setAccessibleName(toQt(runtime::translated(runtime::applicationTitle)));
     buildMenu(window);
 
     auto* client = new QWidget(&window);
@@ -147,8 +140,8 @@ void buildClientArea(QMainWindow& window) {
     for (const ControlSpec& spec : controlTable) {
         QWidget* control = makeControl(spec, client);
         control->setObjectName(toQt(spec.name));
-        if (!spec.accessibleName.empty())
-            control->setAccessibleName(shown(spec.accessibleName));
+        if (!spec.accessibleName.english.empty())
+            control->setAccessibleName(toQt(runtime::translated(spec.accessibleName)));
         const auto later = units.find(spec.name);
         places.push_back({control, QRect(spec.left, spec.top, spec.width, spec.height),
                           later == units.end() ? QStringList() : later->second});
@@ -174,6 +167,15 @@ void buildClientArea(QMainWindow& window) {
     window.layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+// The unit a unit label's caption shows as the window opens, by its English name; none for any
+// other label.
+std::string_view unitAtStart(std::string_view label) {
+    if (std::ranges::none_of(unitLabels,
+                             [&](const UnitLabel& unit) { return unit.label == label; }))
+        return {};
+    return std::ranges::find(controlTable, label, &ControlSpec::name)->caption.english;
+}
+
 } // namespace
 
 Converter::Converter(runtime::Services services, QWidget* parent)
@@ -181,8 +183,10 @@ Converter::Converter(runtime::Services services, QWidget* parent)
       // The client area comes first: the members wrap its controls.
       services_((buildClientArea(*this), services)), Text1(control<QLineEdit>("Text1")),
       Text2(control<QLineEdit>("Text2")), Text3(control<QLineEdit>("Text3")),
-      Label1(control<QLabel>("Label1")), Label2(control<QLabel>("Label2")),
-      Label3(control<QLabel>("Label3")), Label4(control<QLabel>("Label4")),
+      Label1(control<QLabel>("Label1"), unitAtStart("Label1")),
+      Label2(control<QLabel>("Label2"), unitAtStart("Label2")),
+      Label3(control<QLabel>("Label3"), unitAtStart("Label3")),
+      Label4(control<QLabel>("Label4"), unitAtStart("Label4")),
       Option3(control<QRadioButton>("Option3")) {
     for (const Mode& mode : modeTable)
         options_.emplace_back(control<QRadioButton>(std::string(mode.optionButton)));

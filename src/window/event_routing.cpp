@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/event_routing.h"
 
+#include "runtime/translation.h"
 #include "window/converter.h"
-#include "window/wording.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -13,10 +13,11 @@ namespace {
 void reportUntrapped(Converter& form, const std::string& what) {
     try {
         //: Said before the program ends on a fault; %1 is what went wrong, in English.
-        const std::string sentence = translated(
-            "Fault", "Converter met an error it cannot recover from and will close.\n\n%1");
         form.services().boxes.show(
-            QString::fromStdString(sentence).arg(QString::fromStdString(what)).toStdString(),
+            runtime::translated(
+                TRANSLATABLE("Fault", "Converter met an error it cannot recover from and will "
+                                      "close.\n\n%1"),
+                what),
             runtime::Buttons::OkCritical);
     } catch (...) {
         // Nothing more can be said; end all the same.

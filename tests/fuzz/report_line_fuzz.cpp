@@ -1,15 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The report's lines are the plain concatenation of their parts, whatever the boxes and
-// captions hold: nothing trimmed, escaped or put between them beyond the report's literals.
+// captions hold: nothing trimmed, escaped or put between them beyond the report's literals. The
+// captions are none of the units, which stand as they are.
 
 #include "report/report_lines.h"
 
+#include <QByteArray>
+#include <QString>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <type_traits>
 
 namespace {
+
+bool isUtf8(const std::string& text) {
+    const QByteArray bytes(text.data(), static_cast<qsizetype>(text.size()));
+    return QString::fromUtf8(bytes).toUtf8() == bytes;
+}
 
 std::string joined(const ReportLine& line) {
     std::string all;
@@ -27,8 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReportFields f;
     for (std::size_t m = 0; m < f.selected.size(); ++m)
         f.selected[m] = (data[0] >> m) & 1;
-    std::string* parts[] = {&f.value,      &f.valueUnit, &f.ounces,
-                            &f.ouncesUnit, &f.result,    &f.resultUnit};
+    std::string* parts[] = {&f.value,  &f.valueUnit.caption, &f.ounces, &f.ouncesUnit.caption,
+                            &f.result, &f.resultUnit.caption};
     std::size_t part = 0;
     for (std::size_t i = 1; i < size; ++i) {
         if (data[i] == 0 && part < 5)
@@ -36,21 +44,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         else
             *parts[part] += static_cast<char>(data[i]);
     }
+    // The boxes and captions hold Unicode text, as UTF-8: other bytes are none of theirs.
+    for (const std::string* text : parts)
+        if (!isUtf8(*text))
+            return 0;
 
     const std::string lower = " Is Converted into", upper = " Is Converted Into";
+    const std::string &valueUnit = f.valueUnit.caption, &ouncesUnit = f.ouncesUnit.caption,
+                      &resultUnit = f.resultUnit.caption;
     const std::string expected[] = {
-        f.value + " " + f.valueUnit + lower + f.result + " " + f.resultUnit,
-        f.value + " " + f.valueUnit + lower + f.result + " " + f.resultUnit,
-        f.value + " " + f.valueUnit + f.ounces + " " + f.ouncesUnit + lower + f.result + " " +
-            f.resultUnit,
-        f.value + " " + f.valueUnit + upper + f.result + " " + f.resultUnit,
-        f.value + " " + f.valueUnit + upper + f.result + " " + f.resultUnit,
-        f.value + " " + f.valueUnit + upper + f.result + " " + f.resultUnit,
+        f.value + " " + valueUnit + lower + f.result + " " + resultUnit,
+        f.value + " " + valueUnit + lower + f.result + " " + resultUnit,
+        f.value + " " + valueUnit + f.ounces + " " + ouncesUnit + lower + f.result + " " +
+            resultUnit,
+        f.value + " " + valueUnit + upper + f.result + " " + resultUnit,
+        f.value + " " + valueUnit + upper + f.result + " " + resultUnit,
+        f.value + " " + valueUnit + upper + f.result + " " + resultUnit,
     };
     // Pieces per mode: the two-piece lines of modes 2 and 3 split at a fixed place.
     const std::string firstPieces[] = {expected[0],
-                                       f.value + " " + f.valueUnit + lower + f.result,
-                                       f.value + " " + f.valueUnit + f.ounces + " " + f.ouncesUnit,
+                                       f.value + " " + valueUnit + lower + f.result,
+                                       f.value + " " + valueUnit + f.ounces + " " + ouncesUnit,
                                        expected[3],
                                        expected[4],
                                        expected[5]};

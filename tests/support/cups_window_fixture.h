@@ -7,6 +7,7 @@
 
 #include <iostream>
 #include <memory>
+#include <utility>
 
 // The printer service of the program, made before the window that prints with it.
 struct ProgramPrinter {
@@ -14,10 +15,11 @@ struct ProgramPrinter {
 };
 
 // The real window printing through the program's own printer service to a private CUPS server,
-// whose log a failed test shows.
+// whose log a failed test shows; numbers in the C locale's notation unless a test gives another.
 class CupsWindowTest : private ProgramPrinter, public WindowTest {
   protected:
-    CupsWindowTest() : WindowTest(cupsPrinter.get()) {}
+    explicit CupsWindowTest(runtime::NumberNotation notation = {})
+        : WindowTest(cupsPrinter.get(), std::move(notation)) {}
 
     void TearDown() override {
         WindowTest::TearDown();

@@ -133,7 +133,7 @@ TEST_F(ConverterWindow, HoldsEveryControlOfTheTableAsCreated) {
         auto& control = form->control<QWidget>(std::string(spec.name));
         EXPECT_TRUE(isKind(control, spec.kind));
         EXPECT_EQ(control.parentWidget(), form->centralWidget());
-        EXPECT_EQ(captionOf(control), qt(spec.caption));
+        EXPECT_EQ(captionOf(control), qt(spec.caption.english));
         EXPECT_FALSE(
             QAccessible::queryAccessibleInterface(&control)->text(QAccessible::Name).isEmpty());
         EXPECT_TRUE(control.isVisible());
@@ -227,16 +227,17 @@ TEST(ControlTable, IsTheDesignsTwipForTwip) {
                                        [&](const ControlSpec& s) { return s.name == c.name; });
         ASSERT_NE(spec, controlTable.end());
         EXPECT_EQ(spec->kind, programsKind(c.kind));
-        EXPECT_EQ(spec->caption, c.caption);
+        EXPECT_EQ(spec->caption.english, c.caption);
         EXPECT_EQ((std::array{spec->left, spec->top, spec->width, spec->height, spec->tabIndex}),
                   (std::array{c.left, c.top, c.width, c.height, c.tabIndex}));
     }
     EXPECT_EQ(converterWindow.caption, expected::window.caption);
     EXPECT_EQ(converterWindow.clientWidth, expected::window.clientWidth);
     EXPECT_EQ(converterWindow.clientHeight, expected::window.clientHeight);
-    EXPECT_EQ(asShown(qt(fileMenu.caption)), expected::fileMenu.caption);
+    EXPECT_EQ(asShown(qt(fileMenu.caption.english)), expected::fileMenu.caption);
     for (std::size_t i = 0; i < fileMenu.items.size(); ++i)
-        EXPECT_EQ(asShown(qt(fileMenu.items[i].caption)), expected::fileMenuItems[i].caption);
+        EXPECT_EQ(asShown(qt(fileMenu.items[i].caption.english)),
+                  expected::fileMenuItems[i].caption);
 }
 
 // Also run right to left, as under -reverse, where each place mirrors across the client area and

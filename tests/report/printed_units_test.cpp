@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The report's units as the number before each counts them, printed from the real window through
+// a private CUPS server and read back from the spooled document. The words are those of the
+// report tests' own catalogues (tests/report/catalogues), so the test holds whatever the shipped
+// translations say; each row keeps the numeric notation it names.
+
+#include "lifetime/language_cases.h"
+#include "support/cups_window_fixture.h"
+#include "support/installed_languages.h"
+
+#include <string>
+#include <vector>
+
+using namespace cupstest;
+
+namespace {
+
+struct Row {
+    const char* name;
+    const char* language;
+    runtime::NumberNotation notation;
+    const char* feet; // typed into Text1, converted to metres
+    const char* line; // the report's line of it
+};
+
+void PrintTo(const Row& row, std::ostream* os) {
+    *os << row.name;
+}
+
+// French and Russian write a decimal comma, and group digits with a narrow or a plain no-break
+// space.
+const runtime::NumberNotation decimalComma{.decimalSeparator = ",", .groupSeparator = "\u00a0"};
+
+// clang-format off
+const Row rows[] = {
+    {"French1Foot", "fr", decimalComma, "1", "1 pied = 0,3048 mètre"},
+    {"French10Feet", "fr", decimalComma, "10", "10 pieds = 3,048 mètres"},
+    {"Russian2Feet", "ru", decimalComma, "2", "2 фута = 0,6096 метра"},
+    // In the C locale's digits: pdftotext gives right-to-left runs back in an order of their own.
+    {"Arabic10Feet", "ar", {}, "10", "10 أقدام = 3.048 متر"},
+};
+// clang-format on
+
+class PrintedUnits : public ::testing::WithParamInterface<Row>,
+                     private InstalledLanguages,
+                     public CupsWindowTest {
+  protected:
+    PrintedUnits()
+        : InstalledLanguages({GetParam().language}, REPORT_CATALOGUES),
+          CupsWindowTest(GetParam().notation) {}
+};
+
+} // namespace
+
+TEST_P(PrintedUnits, EachUnitTakesTheFormOfItsNumber) {
+    convert(GetParam().feet, 4);
+    click("Command4");
+    const std::vector<std::string> jobs = cups.waitForJobTexts(1);
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(languages::wordsOf(printedLines(jobs[0])),
+              languages::wordsOf({"Conversion Report", "Drovanek", GetParam().line}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PrintedUnits, ::testing::ValuesIn(rows),
+                         [](const auto& info) { return std::string(info.param.name); });
