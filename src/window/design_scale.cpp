@@ -4,14 +4,18 @@
 #include "window/control_table.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRawFont>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
+#include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -71,6 +75,34 @@ Room roomOf(const QWidget& control, QRect box) {
     return {box.marginsRemoved(margins), {}, label ? label->text() : QString()};
 }
 
+// A caption's line as it is drawn: its ascent and descent, those of every face that draws a part
+// of it (a script the control's face lacks falls back to a taller one), and where its ink reaches
+// from the start of its baseline, each glyph's own box at the place shaping gives it (a mark
+// above or below its letter).
+struct Line {
+    double ascent = 0, descent = 0;
+    QRectF ink;
+};
+
+Line lineOf(const QFont& font, const QString& caption) {
+    QTextLayout layout(QString(caption).remove('&'), font);
+    layout.beginLayout();
+    const QTextLine row = layout.createLine();
+    layout.endLayout();
+    if (!row.isValid())
+        return {};
+    Line line{row.ascent(), row.descent(), {}};
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QRawFont face = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> places = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i)
+            line.ink |= face.boundingRect(glyphs[i]).translated(places[i]);
+    }
+    line.ink.translate(0, -row.ascent());
+    return line;
+}
+
 // Whether the control's caption and those it may be given later, or a line of typed text, and
 // its circle are whole in the part of its box that the client area shows.
 bool contentFits(const DesignPlace& place, QRect box, const QRect& client) {
@@ -81,13 +113,21 @@ bool contentFits(const DesignPlace& place, QRect box, const QRect& client) {
         return false;
     const QRect text = room.text & shown;
     const QFontMetricsF metrics(control.font());
-    if (metrics.ascent() + metrics.descent() > text.height())
-        return false;
-    const auto fitsWidth = [&](const QString& caption) {
-        return metrics.size(Qt::TextShowMnemonic, caption).width() <= text.width();
+    // In whole pixels, as a caption is drawn, and as far as its ink reaches: in some faces (Noto
+    // Sans) the last letter's ink stands a little past its advance, and marks may stand past the
+    // line. A caption is drawn centred on its line, so room beyond either edge is needed on both.
+    const auto fits = [&](const QString& caption) {
+        const Line line = lineOf(control.font(), caption);
+        const double ascent = std::max(metrics.ascent(), line.ascent);
+        const double descent = std::max(metrics.descent(), line.descent);
+        const double advance = metrics.size(Qt::TextShowMnemonic, caption).width();
+        const double beyondLine =
+            std::max({0.0, -line.ink.top() - ascent, line.ink.bottom() - descent});
+        return std::ceil(std::max(advance, line.ink.right())) <= text.width() &&
+               std::ceil(ascent + descent + 2 * beyondLine) <= text.height();
     };
-    return fitsWidth(room.caption) &&
-           std::all_of(place.laterCaptions.begin(), place.laterCaptions.end(), fitsWidth);
+    return fits(room.caption) &&
+           std::all_of(place.laterCaptions.begin(), place.laterCaptions.end(), fits);
 }
 
 bool everythingFits(const QWidget& client, QSize clientTwips, std::span<const DesignPlace> places,

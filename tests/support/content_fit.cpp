@@ -127,7 +127,11 @@ QSize wholeInk(const QWidget& control, const QString& text, double ratio) {
     QPainter painter(&image);
     painter.setFont(control.font());
     painter.setPen(Qt::black);
-    painter.drawText(QPointF(2 * metrics.height(), metrics.height() + metrics.ascent()), text);
+    // From a whole pixel, as a control draws its caption: from between two pixels, the ink of a
+    // face drawn without hinting (Noto Sans) reaches into one more on each side.
+    painter.drawText(
+        QPointF(std::round(2 * metrics.height()), std::round(metrics.height() + metrics.ascent())),
+        text);
     painter.end();
     return inkOf(image, QColor(Qt::white).rgb()).size();
 }
