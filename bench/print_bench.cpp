@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Print: a click on the converter's Print button, to the job accepted by a private CUPS server,
 // against a floor that prints the same five lines with QPrinter to the same server.
+#include "printing/cups_printer.h"
 #include "program/routes.h"
 #include "quiet_boxes.h"
 #include "samples.h"
@@ -42,7 +43,7 @@ int main(int argc, char** argv) {
         cups.admin("cupsdisable", {cupstest::PrivateCups::queue});
 
         QuietBoxes boxes;
-        const std::unique_ptr<runtime::Printer> printer = runtime::makeCupsPrinter();
+        const std::unique_ptr<runtime::Printer> printer = printing::makeCupsPrinter();
         runtime::ImmediateExit process;
         // The samples are written in the C locale's notation, whatever the machine's locale.
         Converter form({boxes, *printer, process, runtime::NumberNotation{}});

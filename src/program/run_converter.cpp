@@ -5,6 +5,7 @@
 #include "program/command_line.h"
 #include "program/language.h"
 #include "program/routes.h"
+#include "printing/cups_printer.h"
 #include "runtime/message_box.h"
 #include "runtime/services.h"
 #include "window/converter.h"
@@ -30,7 +31,7 @@ int runConverter(int argc, char** argv) {
     for (const char* size : {"48", "128"})
         icon.addFile(QString(":/icons/%1/" CONVERTER_APP_ID ".png").arg(size));
     QApplication::setWindowIcon(icon);
-    runtime::DesktopServices desktop(app.get());
+    runtime::DesktopServices desktop(app.get(), printing::makeCupsPrinter());
     Converter form(desktop.services());
     routeEvents(form, converterRoutes);
     loadAndShow(form);

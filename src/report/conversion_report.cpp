@@ -28,12 +28,9 @@ void printReport(Converter& form) {
             printer.printLine(line);
         printer.endDocument();
     } catch (const runtime::PrinterError& error) {
-        // A missing printer is no reason to lose the window.
-        //: %1 says why, and what to do about it, in a sentence of its own without its final
-        //: full stop.
-        const std::string failure = translated("Report", "The report could not be printed: %1.");
-        form.services().boxes.show(fillIn(failure, {error.what()}).front(),
-                                   runtime::Buttons::OkExclamation);
+        // A missing printer is no reason to lose the window. The printer says why, and what to do
+        // about it, in a whole sentence of the user's language.
+        form.services().boxes.show(error.what(), runtime::Buttons::OkExclamation);
     }
 }
 
