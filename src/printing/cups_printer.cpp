@@ -65,7 +65,7 @@ Sheet sheetOf(const Paper& paper) {
     constexpr double pointsPerMm = 72 / 25.4;
     const QSizeF size = paper.size.size(QPageSize::Point);
     const QMarginsF margins = withSafeDefaults(paper.margins) * pointsPerMm;
-    return {size.width(),  size.height(),    margins.left(),
+    return {size.width(),  size.height(),   margins.left(),
             margins.top(), margins.right(), margins.bottom()};
 }
 
@@ -408,8 +408,7 @@ void send(const PrintJob& job, const std::string& title, const std::string& pdf)
     bool sent = cups().cupsStartDocument(server.http, dest->name, id, "report.pdf",
                                          CUPS_FORMAT_AUTO, 1) == HTTP_STATUS_CONTINUE;
     sent = sent &&
-           cups().cupsWriteRequestData(server.http, pdf.data(),
-                                       pdf.size()) == HTTP_STATUS_CONTINUE;
+           cups().cupsWriteRequestData(server.http, pdf.data(), pdf.size()) == HTTP_STATUS_CONTINUE;
     // Ends the request even after a failed write, so that the server's answer can be read.
     const bool finished =
         cups().cupsFinishDocument(server.http, dest->name) <= IPP_STATUS_OK_EVENTS_COMPLETE;

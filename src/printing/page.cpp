@@ -62,18 +62,15 @@ const TextLibrary& text() {
     return loaded;
 }
 
-// Emoji come from Symbola where it is there, before a colour face: cairo writes a colour glyph as
-// a picture that tells a reader no text, so that an emoji could be neither copied nor searched.
-constexpr const char* emoji = "Symbola";
 // A size readable on paper.
 constexpr const char* size = "11";
 
-// The font description of the faces at the page's size: "Liberation Sans, Symbola 11".
+// The font description of the faces at the page's size: "Liberation Sans, DejaVu Sans 11".
 std::string fontOf(const std::vector<std::string>& faces) {
     std::string description;
     for (const std::string& family : faces)
-        description += family + ", ";
-    return description + emoji + " " + size;
+        description += family + ",";
+    return description + " " + size;
 }
 
 // Points: Pango's sizes are then the page's.
@@ -121,11 +118,11 @@ class Pages {
         t.pango_layout_set_auto_dir(layout_.get(), false);
         t.pango_layout_set_alignment(layout_.get(),
                                      settings.rightToLeft ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_LEFT);
-        const std::unique_ptr<PangoFontDescription, decltype(t.pango_font_description_free)>
-            font{t.pango_font_description_from_string(fontOf(settings.faces).c_str()), t.pango_font_description_free};
+        const std::unique_ptr<PangoFontDescription, decltype(t.pango_font_description_free)> font{
+            t.pango_font_description_from_string(fontOf(settings.faces).c_str()),
+            t.pango_font_description_free};
         t.pango_layout_set_font_description(layout_.get(), font.get());
-        t.pango_layout_set_width(layout_.get(),
-                                 pangoUnits(sheet.width - sheet.left - sheet.right));
+        t.pango_layout_set_width(layout_.get(), pangoUnits(sheet.width - sheet.left - sheet.right));
         t.pango_layout_set_wrap(layout_.get(), PANGO_WRAP_WORD_CHAR);
     }
 
@@ -149,7 +146,8 @@ class Pages {
             t.cairo_move_to(cairo_, sheet_.left + points(extent.x),
                             sheet_.top + y_ +
                                 points(t.pango_layout_iter_get_baseline(row.get()) - extent.y));
-            t.pango_cairo_show_layout_line(cairo_, t.pango_layout_iter_get_line_readonly(row.get()));
+            t.pango_cairo_show_layout_line(cairo_,
+                                           t.pango_layout_iter_get_line_readonly(row.get()));
             y_ += height;
         } while (t.pango_layout_iter_next_line(row.get()));
     }

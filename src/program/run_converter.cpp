@@ -2,10 +2,10 @@
 #include "program/run_converter.h"
 
 #include "lifetime/startup.h"
+#include "printing/cups_printer.h"
 #include "program/command_line.h"
 #include "program/language.h"
 #include "program/routes.h"
-#include "printing/cups_printer.h"
 #include "runtime/message_box.h"
 #include "runtime/services.h"
 #include "window/converter.h"

@@ -49,7 +49,7 @@ TEST_F(ConversionReport, APrinterFailureIsReportedAndTheWindowKeepsItsState) {
     boxes.answerOk();
     chooseMenuItem("Print");
     ASSERT_EQ(boxes.seen().size(), 1u);
-    EXPECT_EQ(boxes.seen()[0].text, refusal);
+    EXPECT_EQ(boxes.seen()[0].text.toStdString(), refusal);
     EXPECT_EQ(boxes.seen()[0].icon, QMessageBox::Warning);
     EXPECT_EQ(state(), before);
     EXPECT_TRUE(exits.statuses.empty());
