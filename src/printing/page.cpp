@@ -8,6 +8,7 @@
 #include <glib.h>
 #include <memory>
 #include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
 
 namespace printing {
 namespace {
@@ -32,7 +33,10 @@ namespace {
     X(pango_layout_set_text) X(pango_layout_get_iter) X(pango_layout_iter_free) \
     X(pango_layout_iter_next_line) X(pango_layout_iter_get_line_readonly) \
     X(pango_layout_iter_get_line_extents) X(pango_layout_iter_get_baseline) \
-    X(pango_cairo_show_layout_line) X(g_object_unref) X(g_utf8_make_valid) X(g_free)
+    X(pango_cairo_show_layout_line) X(g_object_unref) X(g_utf8_make_valid) X(g_free) \
+    X(pango_cairo_font_map_new) X(pango_fc_font_map_set_config) X(pango_font_map_create_context) \
+    X(pango_cairo_update_context) \
+    X(FcInitLoadConfig) X(FcConfigParseAndLoadFromMemory) X(FcConfigBuildFonts) X(FcConfigDestroy)
 // clang-format on
 
 struct TextLibrary {
@@ -62,14 +66,43 @@ const TextLibrary& text() {
     return loaded;
 }
 
+// The faces the page draws with: the system's, as its fontconfig set-up chooses them, but for
+// those in colour. cairo writes a colour glyph as a picture that tells a reader no text, so that
+// an emoji could be neither copied nor searched; an outline face such as Symbola draws it instead.
+// Made once, with the first page, and kept with its caches for every page after it.
+PangoFontMap* pageFaces() {
+    static PangoFontMap* const faces = [] {
+        const TextLibrary& t = text();
+        static constexpr char noColour[] =
+            R"(<?xml version="1.0"?><!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">)"
+            R"(<fontconfig><selectfont><rejectfont><pattern><patelt name="color"><bool>true</bool>)"
+            R"(</patelt></pattern></rejectfont></selectfont></fontconfig>)";
+        FcConfig* config = t.FcInitLoadConfig();
+        if (!config)
+            throw PageError("fontconfig has no set-up");
+        if (!t.FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(noColour),
+                                              FcTrue) ||
+            !t.FcConfigBuildFonts(config)) {
+            t.FcConfigDestroy(config);
+            throw PageError("fontconfig cannot leave the colour faces out");
+        }
+        PangoFontMap* map = t.pango_cairo_font_map_new();
+        // The map keeps a reference of its own.
+        t.pango_fc_font_map_set_config(reinterpret_cast<PangoFcFontMap*>(map), config);
+        t.FcConfigDestroy(config);
+        return map;
+    }();
+    return faces;
+}
+
 // A size readable on paper.
 constexpr const char* size = "11";
 
-// The font description of the faces at the page's size: "Liberation Sans, DejaVu Sans 11".
+// The font description of the faces at the page's size: "Liberation Sans,DejaVu Sans 11".
 std::string fontOf(const std::vector<std::string>& faces) {
     std::string description;
     for (const std::string& family : faces)
-        description += family + ",";
+        description += (description.empty() ? "" : ",") + family;
     return description + " " + size;
 }
 
@@ -101,9 +134,11 @@ class Pages {
   public:
     Pages(cairo_t* cairo, const Sheet& sheet, const PageSettings& settings)
         : cairo_(cairo), sheet_(sheet), height_(sheet.height - sheet.top - sheet.bottom),
-          context_(text().pango_cairo_create_context(cairo), text().g_object_unref),
+          context_(text().pango_font_map_create_context(pageFaces()), text().g_object_unref),
           layout_(nullptr, text().g_object_unref) {
         const TextLibrary& t = text();
+        // The font options of the PDF surface: outlines as they are, not hinted to pixels.
+        t.pango_cairo_update_context(cairo, context_.get());
         t.pango_cairo_context_set_resolution(context_.get(), pointsPerInch);
         // Where each glyph is placed, not rounded to whole points as on a screen.
         t.pango_context_set_round_glyph_positions(context_.get(), false);

@@ -10,6 +10,7 @@
 #include "support/printed_pages.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -63,8 +64,7 @@ const Script scripts[] = {
     {"Thai", "ภาษาไทย น้ำ", "", "NotoSansThai-Regular"},
     // Characters beyond U+FFFF: mathematical bold digits, and an emoji with its skin tone.
     {"DigitsBeyondTheBasicPlane", "𝟏𝟎", "", ""},
-    {"Emoji", "👍🏽 ok", "", "",
-     "cairo 1.16 draws a colour glyph as a picture that carries no text"},
+    {"Emoji", "👍🏽 ok", "", "Symbola"},
     // Hangul, and Han in Korean forms for a Korean reader.
     {"KoreanForAKoreanReader", "한국어 보고서 韓國語", "ko", "NotoSansCJKkr-Regular"},
     // Ideographs that the face also draws for a radical (日 ⽇, 長 ⻑, 骨 ⾻), and kana.
@@ -115,6 +115,18 @@ std::vector<std::string> words(const char* text) {
     return all;
 }
 
+// Keeps a picture of the printed page where CONVERTER_ARTIFACTS names a folder:
+// printed-<row>-1.png.
+void keepPicture(const QString& pdf, const std::string& name) {
+    const QString folder = qEnvironmentVariable("CONVERTER_ARTIFACTS");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    testprocess::runTool(testprocess::findTool("pdftoppm", "poppler-utils"),
+                         {"-png", "-r", "100", pdf,
+                          QDir(folder).filePath(QString::fromStdString("printed-" + name))});
+}
+
 // Gives Text1 its text as an input method, or a keyboard layout of the script, commits it.
 void commitInto(QLineEdit& box, const QString& text) {
     box.setFocus();
@@ -138,6 +150,7 @@ TEST_P(PrintedScripts, EveryCharacterIsDrawnByAFaceThatHasItAndReadsBackAsTyped)
     ASSERT_EQ(box.text().toStdString(), script.typed);
     const std::vector<Page> pages = printOnePage();
     ASSERT_EQ(pages.size(), 1u);
+    keepPicture(cups.jobFiles().back(), script.name);
     if (script.unread)
         GTEST_SKIP() << script.unread << "; it reads:\n" << cups.waitForJobTexts(1).back();
 
@@ -228,8 +241,10 @@ std::vector<Row> rowsOf(const Page& page) {
     return rows;
 }
 
-// A report as its reader reads it: each line's words in reading order.
+// A report as it stands on the page: each line's words from the margin where its lines start,
+// the left one or, in a right-to-left language, the right one.
 struct Report {
+    const char* name;
     const char* language;
     const char* typed; // into Text1, the one mode-4 line's value
     std::vector<std::vector<std::string>> lines;
@@ -237,16 +252,21 @@ struct Report {
 };
 
 void PrintTo(const Report& report, std::ostream* os) {
-    *os << report.language;
+    *os << report.name;
 }
 
 // clang-format off
 const Report reports[] = {
-    {"en", "ten", {{"Conversion", "Report"}, {"Drovanek"}, {"ten", "Is", "Converted", "Into"}}, false},
+    {"English", "en", "ten",
+     {{"Conversion", "Report"}, {"Drovanek"}, {"ten", "Is", "Converted", "Into"}}, false},
     // A Hebrew line that starts with a Latin word still reads from the right: the Latin word
     // first, at the right margin.
-    {"he", "ten", {{"דוח", "המרה"}, {"Drovanek"}, {"ten", "שווים"}}, true},
-    {"ar", "عشرة", {{"تقرير", "التحويل"}, {"Drovanek"}, {"عشرة", "تساوي"}}, true},
+    {"Hebrew", "he", "ten", {{"דוח", "המרה"}, {"Drovanek"}, {"ten", "שווים"}}, true},
+    {"Arabic", "ar", "عشرة", {{"تقرير", "التحويل"}, {"Drovanek"}, {"عشرة", "تساوي"}}, true},
+    // A number and its Latin unit in an Arabic line: the number first, at the right margin, and
+    // its unit left of it, as an Arabic reader reads a quantity.
+    {"ArabicWithLatinUnitsAndDigits", "ar", "12 km",
+     {{"تقرير", "التحويل"}, {"Drovanek"}, {"12", "km", "تساوي"}}, true},
 };
 // clang-format on
 
@@ -277,7 +297,7 @@ TEST_P(ReportDirection, EachLineStartsAtTheMarginOfItsLanguageAndReadsInItsDirec
             EXPECT_NEAR(std::ranges::min(row, {}, &Word::xMin).xMin, halfInch, slack)
                 << "line " << i + 1 << " does not start at the left margin";
         }
-        // The words in reading order stand one after the other in the line's direction.
+        // The words stand one after the other from the line's margin.
         std::vector<const Word*> inOrder;
         for (const std::string& text : report.lines[i]) {
             auto word = std::ranges::find(row, text, &Word::text);
@@ -299,6 +319,6 @@ TEST_P(ReportDirection, EachLineStartsAtTheMarginOfItsLanguageAndReadsInItsDirec
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ReportDirection, ::testing::ValuesIn(reports),
-                         [](const auto& info) { return std::string(info.param.language); });
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
