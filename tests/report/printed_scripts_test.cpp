@@ -2,15 +2,17 @@
 // The report of text in every script a user may type, typed into the value box as an input method
 // commits it and printed through a private CUPS server: every character is drawn by an embedded
 // face that has it, and the spooled document gives the words back as they were typed, in their
-// reading order. Han is drawn in the forms of the reader's language, so those rows run where that
-// is the user's language (see tests/CMakeLists.txt). And the report in Arabic and Hebrew reads
-// from the right, each line ending at the right margin, as the English one starts at the left.
+// reading order, to pdftotext (or, for the marks of right-to-left words, to MuPDF). Han is drawn in
+// the forms of the reader's language, so those rows run where that is the user's language (see
+// tests/CMakeLists.txt). And the report in Arabic and Hebrew reads from the right, each line ending
+// at the right margin, as the English one starts at the left.
 
 #include "support/installed_languages.h"
 #include "support/printed_pages.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -30,7 +32,9 @@ struct Script {
     const char* typed;    // into Text1, words between single blanks
     const char* language; // the user's language the row needs, or "" for any
     const char* face;     // the PostScript name of a face that must draw it, or "" for any
-    // Why the document cannot yet give the words back to pdftotext, or nullptr.
+    // Read back with MuPDF's mutool rather than with poppler's pdftotext (see marksMisread).
+    bool readByMuPdf = false;
+    // Why no reader gives the words back as typed, though the document tells them; or nullptr.
     const char* unread = nullptr;
 };
 
@@ -38,10 +42,10 @@ void PrintTo(const Script& script, std::ostream* os) {
     *os << script.name;
 }
 
-// pdftotext reads each glyph's text at the glyph's place: a mark raised above its letter, or the
-// two letters of a ligature, come back out of their order in a right-to-left word.
-constexpr const char* marksUnread =
-    "pdftotext (poppler 22.12) reads the marks and ligatures of a right-to-left word out of order";
+// pdftotext (poppler 22.12) puts each glyph's text where the glyph stands: a mark drawn above or
+// below its letter becomes a word of its own on a line of its own. mutool reads the text in the
+// order the document tells it.
+constexpr bool marksMisread = true;
 
 // clang-format off
 const Script scripts[] = {
@@ -49,13 +53,18 @@ const Script scripts[] = {
     {"Cyrillic", "Привет мир Ёлка", "", "LiberationSans"},
     {"Greek", "Καλημέρα κόσμε", "", ""},
     {"Hebrew", "שלום עולם", "", ""},
-    {"HebrewWithPoints", "שָׁלוֹם", "", "", marksUnread},
+    {"HebrewWithPoints", "שָׁלוֹם", "", "", marksMisread},
     // Joined letters: initial, medial and final forms, and the lam-alef ligature.
-    {"Arabic", "مرحبا بالعالم لا", "", "", marksUnread},
-    {"ArabicWithVowelMarks", "مَرْحَبًا", "", "", marksUnread},
+    {"Arabic", "مرحبا بالعالم", "", ""},
+    {"ArabicWithVowelMarks", "مَرْحَبًا", "", "", marksMisread},
+    // The lam-alef ligature: one glyph, whose two letters the document tells in their order, as
+    // ActualText. pdftotext lays them out left to right and so reverses them; mutool reads the
+    // glyph's own presentation form instead.
+    {"ArabicLamAlefLigature", "لا سلام", "", "", false,
+     "pdftotext reverses the ligature's letters, mutool gives its presentation form"},
     // A distance in Arabic with its Latin unit and digits, which read left to right inside it.
-    {"ArabicWithLatinUnitsAndDigits", "المسافة 12 km", "", "",
-     "pdftotext (poppler 22.12) reads digits after Arabic as left-to-right text"},
+    {"ArabicWithLatinUnitsAndDigits", "المسافة 12 km", "", "", false,
+     "pdftotext and mutool read the number after an Arabic word before it"},
     // Conjuncts, and vowel signs drawn before the consonant they follow.
     {"Hindi", "क्षत्रिय हिन्दी", "", "NotoSansDevanagari-Regular"},
     {"Bengali", "বাংলা ভাষা", "", "NotoSansBengali-Regular"},
@@ -97,31 +106,38 @@ std::vector<std::pair<char32_t, char32_t>> charactersOf(const std::string& postS
     return ranges;
 }
 
-// The words of the document in the order pdftotext reads them. It marks a run of the other
+// The words of a text in its order, as Unicode tells one text from another: two marks on one
+// letter in either order are the same text (canonically equivalent), so each word is compared in
+// its decomposed form, its marks in their canonical order.
+std::vector<std::string> wordsOf(const QString& text) {
+    std::vector<std::string> words;
+    for (const QString& word : text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
+        words.push_back(word.normalized(QString::NormalizationForm_D).toStdString());
+    return words;
+}
+
+// The words of the document in the order a reader gives them. pdftotext marks a run of the other
 // direction with embedding marks, which stand between words.
 std::vector<std::string> wordsRead(const std::string& text) {
     QString read = QString::fromStdString(text);
     read.replace(QRegularExpression("[\\x{202A}-\\x{202E}]"), " ");
-    std::vector<std::string> words;
-    for (const QString& word : read.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
-        words.push_back(word.toStdString());
-    return words;
+    return wordsOf(read);
 }
 
 std::vector<std::string> words(const char* text) {
-    std::vector<std::string> all;
-    for (const QString& word : QString::fromUtf8(text).split(' '))
-        all.push_back(word.toStdString());
-    return all;
+    return wordsOf(QString::fromUtf8(text));
 }
 
-// Keeps a picture of the printed page where CONVERTER_ARTIFACTS names a folder:
-// printed-<row>-1.png.
+// Keeps the printed document and a picture of its page where CONVERTER_ARTIFACTS names a folder:
+// printed-<row>.pdf and printed-<row>-1.png.
 void keepPicture(const QString& pdf, const std::string& name) {
     const QString folder = qEnvironmentVariable("CONVERTER_ARTIFACTS");
     if (folder.isEmpty())
         return;
     QDir().mkpath(folder);
+    const QString copy = QDir(folder).filePath(QString::fromStdString("printed-" + name + ".pdf"));
+    QFile::remove(copy);
+    QFile::copy(pdf, copy);
     testprocess::runTool(testprocess::findTool("pdftoppm", "poppler-utils"),
                          {"-png", "-r", "100", pdf,
                           QDir(folder).filePath(QString::fromStdString("printed-" + name))});
@@ -184,7 +200,12 @@ TEST_P(PrintedScripts, EveryCharacterIsDrawnByAFaceThatHasItAndReadsBackAsTyped)
     std::ranges::copy(words(script.typed), std::back_inserter(expected));
     for (const char* word : {"Is", "Converted", "Into"})
         expected.push_back(word);
-    const std::string text = cups.waitForJobTexts(1).back();
+    const std::string text =
+        script.readByMuPdf ? testprocess::runTool(testprocess::findTool("mutool", "mupdf-tools"),
+                                                  {"draw", "-F", "txt", cups.jobFiles().back()},
+                                                  plainEnvironment())
+                                 .toStdString()
+                           : cups.waitForJobTexts(1).back();
     EXPECT_EQ(wordsRead(text), expected) << "as printed:\n" << text;
 }
 
