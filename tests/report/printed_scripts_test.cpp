@@ -74,7 +74,8 @@ const Script scripts[] = {
     // Characters beyond U+FFFF: mathematical bold digits, and an emoji with its skin tone.
     {"DigitsBeyondTheBasicPlane", "𝟏𝟎", "", ""},
     {"Emoji", "👍🏽 ok", "", "Symbola"},
-    // Hangul, and Han in Korean forms for a Korean reader.
+    // Hangul for any reader; with Han in Korean forms for a Korean reader.
+    {"Korean", "한국어 보고서", "", ""},
     {"KoreanForAKoreanReader", "한국어 보고서 韓國語", "ko", "NotoSansCJKkr-Regular"},
     // Ideographs that the face also draws for a radical (日 ⽇, 長 ⻑, 骨 ⾻), and kana.
     {"JapaneseForAJapaneseReader", "日本語の報告書 長い 骨 カタカナ", "ja", "NotoSansCJKjp-Regular"},
