@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Checks the Debian package as Debian and a user of a fresh Debian 12 would meet it: its program
-# is hardened, lintian finds no fault, the same sources built again in another folder give the
+# Checks the Debian package as Debian and a user of a fresh Debian 12 would meet it: it brings what
+# its program needs at run time, its program is hardened, lintian finds no fault, the same sources built again in another folder give the
 # same bytes, it installs with apt-get on a bare system (a minimal root made with debootstrap, so
 # this machine's own packages are not touched and cannot hide a missing dependency), puts its
 # files where a desktop looks, and the installed program runs and ends as it should in every way,
@@ -21,16 +21,9 @@ fail() {
     exit 1
 }
 
-# What the program links is found by shlibdeps; what Qt loads at run time is named by hand.
-depends=$(dpkg-deb -f "$deb" Depends)
-names=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")
-for needed in libc6 libstdc++6 libcups2 libqt6core6 libqt6gui6 libqt6widgets6 \
-    qt6-qpa-plugins fonts-liberation fonts-dejavu-core libfontconfig1; do
-    grep -qxF "$needed" <<<"$names" || fail "Depends lacks $needed: $depends"
-done
-recommends=$(dpkg-deb -f "$deb" Recommends)
-grep -qxF fonts-noto-cjk <<<"$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$recommends")" ||
-    fail "Recommends lacks fonts-noto-cjk: $recommends"
+# First, in a moment: it depends on what the program needs at run time.
+bash "$source/scripts/check_package_relations.sh" "$deb" ||
+    fail "it does not bring what the program needs at run time"
 
 unpacked=$(mktemp -d /tmp/converter-unpacked.XXXXXX)
 trap 'rm -rf "$unpacked"' EXIT

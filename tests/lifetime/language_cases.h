@@ -284,6 +284,8 @@ inline const LanguageCase cases[] = {
     {"FinnishIsNotShipped", {{"LANG", "fi_FI.UTF-8"}}, english},
     {"LanguageListFrenchThenGerman", {{"LANGUAGE", "fr:de"}, {"LANG", "de_DE.UTF-8"}}, french},
     {"LanguageEnglishOnAGermanDesktop", {{"LANGUAGE", "en"}, {"LANG", "de_DE.UTF-8"}}, english},
+    // Chinese with no region, as a user may name it, is Simplified Chinese.
+    {"LanguageChineseOnAnEnglishDesktop", {{"LANGUAGE", "zh"}, {"LANG", "en_US.UTF-8"}}, simplifiedChinese},
     {"CLocale", {{"LANGUAGE", "de"}, {"LC_ALL", "C"}}, english},
 };
 // clang-format on

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/test_language.h"
 #include "support/window_fixture.h"
 
 namespace {
@@ -57,4 +58,41 @@ TEST_F(ConversionReport, APrinterFailureIsReportedAndTheWindowKeepsItsState) {
     click("Command4"); // the next print starts a fresh document
     EXPECT_EQ(recordingPrinter.documents,
               (std::vector<Document>{reportOf({"212 Fahrenheight Is Converted into100 Celsius"})}));
+}
+
+namespace {
+
+// A translation may name an argument twice. The line is still cut once, where the argument first
+// stands: the printer is given the line in the two pieces it prints one after the other, whatever
+// the translation repeats.
+struct RepeatedArgument {
+    const char* name;
+    TestLanguage::Text sentence;
+    int mode;
+    const char* pounds; // the value, and the ounces in mode 3
+    const char* ounces;
+    ReportLine line;
+};
+
+// clang-format off
+const RepeatedArgument repeatedArguments[] = {
+    {"ResultRepeatedInMode2", {"Mode", "%1 %2 Is Converted into%3 %4", "%1 %2 make %3 %4, that is %3 degrees"},
+     2, "100", "", {"100 Celsius make 212", " Fahrenheit, that is 212 degrees"}},
+    {"OuncesRepeatedInMode3", {"Mode", "%1 %2%3 %4 Is Converted into%5 %6", "%1 %2 %3 %4 (%3 %4) weigh %5 %6"},
+     3, "2", "3", {"2 Lbs 3 Ozs", " (3 Ozs) weigh 980 grams"}},
+};
+// clang-format on
+
+} // namespace
+
+TEST_F(ConversionReport, ATranslationThatRepeatsAnArgumentIsCutOnce) {
+    for (const RepeatedArgument& c : repeatedArguments) {
+        SCOPED_TRACE(c.name);
+        const TestLanguage language({c.sentence});
+        recordingPrinter.documents.clear();
+        form->Text2.setText(c.ounces);
+        convert(c.pounds, c.mode);
+        click("Command4");
+        EXPECT_EQ(recordingPrinter.documents, (std::vector<Document>{reportOf(c.line)}));
+    }
 }

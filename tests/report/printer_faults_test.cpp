@@ -160,6 +160,12 @@ void removedBeforeTheJob(PrinterFaults& test) {
     test.whenWaitingAt(cupstest::ipp::createJob, [&test] { test.server().removeQueue(); });
 }
 
+// With no default printer, the server stops answering when asked which printers it has.
+void hungWhenAskedForItsPrinters(PrinterFaults& test) {
+    test.server().removeQueue();
+    test.throughRelay().holdAt(cupstest::ipp::getPrinters);
+}
+
 // The server stops answering, every exchange before answered.
 void hungAtCreateJob(PrinterFaults& test) {
     test.throughRelay().holdAt(cupstest::ipp::createJob);
@@ -183,6 +189,9 @@ const Fault faults[] = {
      "The report could not be printed: the print service did not answer in time. Wait a moment, "
      "or restart the print service, then print again."},
     {"ServerHungAtSendDocument", hungAtSendDocument, "Print",
+     "The report could not be printed: the print service did not answer in time. Wait a moment, "
+     "or restart the print service, then print again."},
+    {"ServerHungWhenAskedForItsPrinters", hungWhenAskedForItsPrinters, "Command4",
      "The report could not be printed: the print service did not answer in time. Wait a moment, "
      "or restart the print service, then print again."},
     {"ServerFailingWhenAskedForItsDefault", serverFailingAt({cupstest::ipp::getDefault}),

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Chinese and Japanese captions on the window's controls, laid out in each control's own font as
 // the control draws them: every character has a glyph, and Han comes from a face of the user's
-// language, whose forms differ between Chinese and Japanese. The captions are set here, so the
+// language, whose forms differ between Chinese and Japanese, and the Latin letters from the
+// desktop's own face where the case names it (DESKTOP_FACE). The captions are set here, so the
 // test holds before and after the controls speak those languages.
 
 #include "support/window_fixture.h"
@@ -36,6 +37,8 @@ TEST_F(WindowTest, HanCaptionsAreDrawnWithGlyphsFromAFaceOfTheUsersLanguage) {
         if (language == reader.language)
             hanFace = reader.hanFace;
     const QString text = QString::fromUtf8(caption);
+    // The desktop's own face where the case sets one: it draws the Latin letters.
+    const QString desktopFace = qEnvironmentVariable("DESKTOP_FACE");
     for (const char* name : {"Command1", "Option1", "Label1"}) {
         QWidget& control = form->control<QWidget>(name);
         if (auto* button = qobject_cast<QAbstractButton*>(&control))
@@ -62,6 +65,13 @@ TEST_F(WindowTest, HanCaptionsAreDrawnWithGlyphsFromAFaceOfTheUsersLanguage) {
         for (const QChar character : text)
             EXPECT_TRUE(character.isSpace() || drawn.contains(character))
                 << name << ": no face drawn with has " << QString(character).toStdString();
+        if (!desktopFace.isEmpty()) {
+            QStringList latin;
+            for (const QGlyphRun& run : layout.glyphRuns(int(text.indexOf("OK")), 2))
+                latin << run.rawFont().familyName();
+            EXPECT_EQ(latin.join(", ").toStdString(), desktopFace.toStdString())
+                << name << ": the face of its Latin letters";
+        }
     }
 }
 

@@ -11,14 +11,13 @@
 #include "support/drawn_design.h"
 #include "support/expected_window.h"
 #include "support/installed_languages.h"
+#include "support/test_language.h"
 #include "support/window_fixture.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QTranslator>
 #include <algorithm>
 #include <ostream>
 #include <string>
@@ -155,27 +154,46 @@ TEST_F(CaptionsShown, InEnglishAreEveryCaptionWrittenByHand) {
     EXPECT_EQ(shown, expected);
 }
 
-// A language whose unit of square yards needs more of its label than any caption the window is
-// made with needs of its control, as a language of long words may have it.
-const QString longUnit = QStringLiteral("Imperial square yards");
-class LongUnitLanguage : public QTranslator {
-  public:
-    LongUnitLanguage() { QCoreApplication::installTranslator(this); }
-    QString translate(const char* context, const char* source, const char* /*disambiguation*/,
-                      int /*n*/) const override {
-        return QByteArray(context) == "Mode" && QByteArray(source) == "Square Yards" ? longUnit
-                                                                                     : QString();
-    }
-    bool isEmpty() const override { return false; }
+// A language whose unit needs more of its label than any caption the window is made with needs of
+// its control, as a language of long words may have it: the value's unit, and the larger unit a
+// result reaches (2 lb 4 oz are 1.008 Kilograms).
+struct LongUnit {
+    const char* name;
+    TestLanguage::Text unit;
+    int mode;
+    const char* value;
+    const char* ounces;
+    const char* label;
 };
 
-// The window grows for the captions Convert gives the unit labels later as well as for its own.
-class LaterCaptions : private LongUnitLanguage, public WindowTest {};
-TEST_F(LaterCaptions, AUnitGivenLaterIsWhole) {
-    convert("1", 6);
-    ASSERT_EQ(form->Label1.caption(), longUnit.toStdString());
-    EXPECT_EQ(cutContent(form->control<QWidget>("Label1"), longUnit), std::vector<std::string>{});
+void PrintTo(const LongUnit& u, std::ostream* os) {
+    *os << u.unit.english << " as \"" << u.unit.translation.toStdString() << "\"";
 }
+
+// clang-format off
+const LongUnit longUnits[] = {
+    {"ValueUnit", {"Mode", "Square Yards", "Imperial square yards"}, 6, "1", "", "Label1"},
+    {"LargerResultUnit", {"Mode", "Kilograms", "Kilograms of the metric system of weights"}, 3, "2", "4", "Label3"},
+};
+// clang-format on
+
+// The window grows for the captions Convert gives the unit labels later as well as for its own.
+class LaterCaptions : public ::testing::WithParamInterface<LongUnit>,
+                      private TestLanguage,
+                      public WindowTest {
+  protected:
+    LaterCaptions() : TestLanguage({GetParam().unit}) {}
+};
+TEST_P(LaterCaptions, AUnitGivenLaterIsWhole) {
+    const LongUnit& u = GetParam();
+    form->Text2.setText(u.ounces);
+    convert(u.value, u.mode);
+    QLabel& label = form->control<QLabel>(u.label);
+    ASSERT_EQ(label.text().toStdString(), u.unit.translation.toStdString());
+    EXPECT_EQ(cutContent(label, u.unit.translation), std::vector<std::string>{});
+}
+INSTANTIATE_TEST_SUITE_P(Units, LaterCaptions, ::testing::ValuesIn(longUnits),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Where the captions fit with room to spare, the desktop's face alone sets the size: the design's
 // 8-point face drawn at the desktop's, whether its size is given in points or in pixels. Its
