@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Convert: a click on the converter's Convert button, to the result in Text3, against a floor
 // that only sets the same three texts and captions on plain widgets.
+#include "printing/cups_printer.h"
 #include "program/routes.h"
 #include "quiet_boxes.h"
 #include "samples.h"
@@ -41,7 +42,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     try {
         QuietBoxes boxes;
-        const std::unique_ptr<runtime::Printer> printer = runtime::makeCupsPrinter();
+        const std::unique_ptr<runtime::Printer> printer = printing::makeCupsPrinter();
         runtime::ImmediateExit process;
         // The samples are written in the C locale's notation, whatever the machine's locale.
         Converter form({boxes, *printer, process, runtime::NumberNotation{}});

@@ -15,11 +15,13 @@ depends=(
     "libstdc++6 the C++ library"
     "libgcc-s1 the compiler's run time, which throws the C++ exceptions"
     "libqt6core6 Qt"
-    "libqt6gui6 Qt's drawing, fonts and PDF writer: the window and the printed report"
+    "libqt6gui6 Qt's drawing and fonts: the window"
     "libqt6widgets6 Qt's controls: the window"
     "libfontconfig1 the faces that draw the user's language"
     # Loaded while it runs, so named by hand.
     "libcups2 printing: the program opens libcups itself"
+    "libpangocairo-1.0-0 the printed page, which the program draws with Pango, opened on the first print"
+    "libcairo2 the printed page's PDF, written by cairo"
     "qt6-qpa-plugins Qt's X11 platform: without it no window opens"
     "fonts-liberation Liberation Sans, the face of the report's Latin and Cyrillic"
     "fonts-dejavu-core DejaVu Sans, the face of the report's Arabic and Hebrew"
@@ -28,7 +30,10 @@ depends=(
 # Recommends: a user can do without them; a desktop that wants them mostly has them already.
 recommends=(
     "qt6-wayland Qt's Wayland platform: the window shown natively on a Wayland desktop"
-    "fonts-noto-cjk Noto Sans CJK, Chinese and Japanese in the forms of the user's language"
+    "fonts-noto-core Noto Sans, Devanagari, Bengali, Tamil, Thai and more a user may type"
+    "fonts-noto-cjk Noto Sans CJK, Han in the forms of the user's language, Kana and Hangul"
+    "fonts-noto-color-emoji Noto Color Emoji, the window's emoji"
+    "fonts-symbola Symbola, the printed page's emoji, in outline so that the document tells their text"
 )
 
 # The package names a control field lists, one a line: versions and alternatives set apart.

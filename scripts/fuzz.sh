@@ -11,11 +11,15 @@ dir=${FUZZ_DIR:-build-fuzz}
 cmake -S tests/fuzz -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
 cmake --build "$dir"
 
+# System libraries' own leaks, as the sanitizer build lists them (the page's text libraries).
+export LSAN_OPTIONS=suppressions=$PWD/tests/sanitize/lsan.supp:print_suppressions=0
 failed=()
-for target in text_to_number number_to_text report_line; do
+for target in text_to_number number_to_text report_line page; do
     mkdir -p "$dir/corpus/$target"
     extra=()
     [ "$target" = number_to_text ] && extra=(-max_len=8)
+    # Room for a word of ten thousand characters.
+    [ "$target" = page ] && extra=(-max_len=40000)
     echo "== $target: ${seconds}s"
     # A finding is written to $dir as <target>-crash-*, and libFuzzer ends with a failure.
     status=0

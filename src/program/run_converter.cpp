@@ -2,6 +2,7 @@
 #include "program/run_converter.h"
 
 #include "lifetime/startup.h"
+#include "printing/cups_printer.h"
 #include "program/command_line.h"
 #include "program/language.h"
 #include "program/routes.h"
@@ -35,7 +36,7 @@ int runConverter(int argc, char** argv) {
     for (const char* size : {"48", "128"})
         icon.addFile(QString(":/icons/%1/" CONVERTER_APP_ID ".png").arg(size));
     QApplication::setWindowIcon(icon);
-    runtime::DesktopServices desktop(app.get());
+    runtime::DesktopServices desktop(app.get(), printing::makeCupsPrinter());
     Converter form(desktop.services());
     routeEvents(form, converterRoutes);
     loadAndShow(form);

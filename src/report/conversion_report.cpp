@@ -32,13 +32,9 @@ void printReport(Converter& form) {
             printer.printLine(line);
         printer.endDocument();
     } catch (const runtime::PrinterError& error) {
-        // A missing printer is no reason to lose the window.
-        //: %1 says why, and what to do about it, in a sentence of its own without its final
-        //: full stop.
-        form.services().boxes.show(
-            runtime::translated(TRANSLATABLE("Report", "The report could not be printed: %1."),
-                                error.what()),
-            runtime::Buttons::OkExclamation);
+        // A missing printer is no reason to lose the window. The printer says why, and what to do
+        // about it, in a whole sentence of the user's language.
+        form.services().boxes.show(error.what(), runtime::Buttons::OkExclamation);
     }
 }
 

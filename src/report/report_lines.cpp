@@ -153,7 +153,7 @@ ReportLine modeLine(int mode, const ReportFields& f, const runtime::NumberNotati
 std::vector<ReportLine> reportLines(const ReportFields& fields,
                                     const runtime::NumberNotation& notation) {
     std::vector<ReportLine> lines{
-        {runtime::translated(TRANSLATABLE("Report", "Conversion Report"))},
+        {runtime::translated(runtime::reportTitle)},
         //: The report's second heading: the author's name. Keep the name.
         {runtime::translated(TRANSLATABLE("Report", "Drovanek"))},
         {""}};

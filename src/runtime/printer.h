@@ -3,13 +3,13 @@
 
 #include "runtime/runtime_error.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace runtime {
 
-// A printer that cannot be reached, or that refuses the document.
+// A printer that cannot be reached, or that refuses the document. Its text is the whole sentence
+// the user reads: what failed and what to do about it, in the user's language.
 class PrinterError : public RuntimeError {
   public:
     using RuntimeError::RuntimeError;
@@ -25,10 +25,5 @@ class Printer {
     // Sends the document to the printer now; throws PrinterError when it is not accepted.
     virtual void endDocument() = 0;
 };
-
-// Renders each document with Qt on the paper of the default destination of CUPS and streams it
-// there, checking that CUPS accepted the job. While the print server is waited for, the window
-// repaints and answers the window manager under a busy cursor, but takes no input.
-std::unique_ptr<Printer> makeCupsPrinter();
 
 } // namespace runtime

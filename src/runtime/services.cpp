@@ -3,9 +3,11 @@
 
 #include "runtime/locale_notation.h"
 
+#include <utility>
+
 namespace runtime {
 
-DesktopServices::DesktopServices(QCoreApplication* application)
-    : printer_(makeCupsPrinter()), process_(application), notation_(userNotation()) {}
+DesktopServices::DesktopServices(QCoreApplication* application, std::unique_ptr<Printer> printer)
+    : printer_(std::move(printer)), process_(application), notation_(userNotation()) {}
 
 } // namespace runtime

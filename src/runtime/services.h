@@ -22,8 +22,9 @@ struct Services {
 // The real services of the desktop program.
 class DesktopServices {
   public:
-    // `application` is taken down when a handler ends the program (see ImmediateExit).
-    explicit DesktopServices(QCoreApplication* application);
+    // `application` is taken down when a handler ends the program (see ImmediateExit); the
+    // reports go to `printer`.
+    DesktopServices(QCoreApplication* application, std::unique_ptr<Printer> printer);
     Services services() { return {boxes_, *printer_, process_, notation_}; }
 
   private:

@@ -45,6 +45,9 @@ struct Message {
 // (CONVERTER_LUPDATE_OPTIONS). It stands for the Message, translated where it is shown.
 #define TRANSLATABLE(context, english) (::runtime::Message{context, english})
 
+//: The report's heading, and the printed document's title as a print queue lists it.
+inline constexpr Message reportTitle = TRANSLATABLE("Report", "Conversion Report");
+
 namespace detail {
 std::string translated(const Message& message, std::initializer_list<std::string_view> arguments);
 }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The rooms of src/ depend one way: runtime/ at the bottom, modes/ on it, window/ on those, the
-# handlers' rooms (conversion/, report/, lifetime/) above, program/ on top. Lists every include
-# that points up.
+# The rooms of src/ depend one way: runtime/ at the bottom, printing/ on it, modes/ on those,
+# window/ above, the handlers' rooms (conversion/, report/, lifetime/) above that, program/ on top.
+# Lists every include that points up.
 set -euo pipefail
 src="$1"
 status=0
@@ -15,7 +15,8 @@ check() { # room, then the rooms it must not include
         fi
     done
 }
-check runtime modes window conversion report lifetime program
+check runtime printing modes window conversion report lifetime program
+check printing modes window conversion report lifetime program
 check modes window conversion report lifetime program
 check window conversion report lifetime program
 check conversion report lifetime program

@@ -294,9 +294,7 @@ Outcome ControlModel::print(const std::optional<std::string>& refusal) {
     document.push_back({""});
     Outcome outcome;
     if (refusal)
-        outcome.boxes.push_back({applicationTitle,
-                                 "The report could not be printed: " + *refusal + ".",
-                                 BoxKind::OkExclamation});
+        outcome.boxes.push_back({applicationTitle, *refusal, BoxKind::OkExclamation});
     else
         outcome.printed = document;
     return outcome;

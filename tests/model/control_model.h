@@ -86,7 +86,8 @@ class ControlModel {
 
     Outcome convert();
     Outcome reset();
-    // The report; when `refusal` is given the printer refuses the document with that reason.
+    // The report; when `refusal` is given the printer refuses the document with those words,
+    // which the box shows as they are.
     Outcome print(const std::optional<std::string>& refusal = std::nullopt);
     Outcome exitMenu(bool answerYes);
     Outcome exitButton(bool answerYes);

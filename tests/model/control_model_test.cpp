@@ -95,7 +95,7 @@ TEST(ControlModel, PrintsTheModeLineOfTheSelectedMode) {
     m.setText(1, "10");
     m.setText(3, "");
     EXPECT_EQ(m.print().printed->at(3), (model::Line{"10  Is Converted Into "}));
-    const model::Outcome refused = m.print("gone");
+    const model::Outcome refused = m.print("The report could not be printed: gone.");
     EXPECT_FALSE(refused.printed);
     EXPECT_EQ(refused.boxes.at(0).text, "The report could not be printed: gone.");
     EXPECT_EQ(refused.boxes.at(0).kind, BoxKind::OkExclamation);

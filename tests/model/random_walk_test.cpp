@@ -63,7 +63,7 @@ struct Action {
         Convert,       // byKey: Space, Enter or keypad Enter on the focused button, not a click
         Reset,
         Print,        // value: the way (PrintWay)
-        PrintRefused, // the printer refuses the document with `text` as its reason
+        PrintRefused, // the printer refuses the document with `text` as its words
         ExitMenu,     // value: the way (ExitWay); the question answered `yes` or No
         ExitButton,   // the Exit Program button, its question answered `yes` or No
         Tab,          // value: how many presses

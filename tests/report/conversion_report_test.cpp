@@ -44,12 +44,13 @@ TEST_F(ConversionReport, WithNoModeSelectedPrintsOnlyTheHeading) {
 TEST_F(ConversionReport, APrinterFailureIsReportedAndTheWindowKeepsItsState) {
     convert("212", 1);
     const ControlState before = state();
-    recordingPrinter.refuseNextDocument("no default printer is set up");
+    // The printer's words are the whole sentence, shown as they are.
+    const std::string refusal = "The report could not be printed: no default printer is set up.";
+    recordingPrinter.refuseNextDocument(refusal);
     boxes.answerOk();
     chooseMenuItem("Print");
     ASSERT_EQ(boxes.seen().size(), 1u);
-    EXPECT_EQ(boxes.seen()[0].text,
-              "The report could not be printed: no default printer is set up.");
+    EXPECT_EQ(boxes.seen()[0].text.toStdString(), refusal);
     EXPECT_EQ(boxes.seen()[0].icon, QMessageBox::Warning);
     EXPECT_EQ(state(), before);
     EXPECT_TRUE(exits.statuses.empty());

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "runtime/printer.h"
+#include "printing/cups_printer.h"
 #include "support/private_cups.h"
 #include "support/window_fixture.h"
 
@@ -11,7 +11,7 @@
 
 // The printer service of the program, made before the window that prints with it.
 struct ProgramPrinter {
-    std::unique_ptr<runtime::Printer> cupsPrinter = runtime::makeCupsPrinter();
+    std::unique_ptr<runtime::Printer> cupsPrinter = printing::makeCupsPrinter();
 };
 
 // The real window printing through the program's own printer service to a private CUPS server,

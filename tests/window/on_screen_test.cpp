@@ -15,10 +15,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QGlyphRun>
 #include <QImage>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
+#include <QTextLayout>
 #include <cmath>
 #include <vector>
 
@@ -170,6 +173,52 @@ TEST_F(OnScreen, EveryCaptionIsDrawnWhole) {
             EXPECT_EQ(cutContent(form->control<QWidget>(name), caption),
                       std::vector<std::string>{});
         }
+}
+
+// Scripts a user may type, which no face of the desktop's family has: each glyph the boxes draw
+// comes from a face that has its character, as fontconfig finds it, never the missing glyph.
+// The screenshot is kept as converter-window-scripts@<scale>x.png, the look named as in the
+// idle window's.
+TEST_F(OnScreen, HindiAndThaiInTheBoxesAreDrawnByFacesThatHaveThem) {
+    selectMode(3);
+    const std::pair<const char*, QString> typed[] = {{"Text1", "क्षत्रिय हिन्दी"},
+                                                     {"Text2", "ภาษาไทย น้ำ"}};
+    for (const auto& [name, text] : typed) {
+        auto& box = form->control<QLineEdit>(name);
+        box.setText(text);
+        QTextLayout layout(text, box.font());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        for (const QGlyphRun& run : layout.glyphRuns())
+            EXPECT_FALSE(run.glyphIndexes().contains(0))
+                << name << ": the missing glyph of " << run.rawFont().familyName().toStdString();
+    }
+    // Once the X server shows the text in both boxes: ink in each field.
+    QImage shot;
+    auto inked = [&](const char* box) {
+        const QRect field = drawnAt(form->control<QWidget>(box)).translated(-onScreen().topLeft());
+        const int frame = static_cast<int>(std::ceil(2 * scale()));
+        for (int y = field.top() + frame; y <= field.bottom() - frame; ++y)
+            for (int x = field.left() + frame; x <= field.right() - frame; ++x)
+                if (shot.pixelColor(x, y).lightness() < 128)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            shot = QGuiApplication::primaryScreen()->grabWindow(form->winId()).toImage();
+            return inked("Text1") && inked("Text2");
+        },
+        patienceMs))
+        << "the typed text was never drawn on screen";
+    const QString folder = qEnvironmentVariable("CONVERTER_ARTIFACTS", "artifacts");
+    QDir().mkpath(folder);
+    const QString look = qEnvironmentVariable("CONVERTER_LOOK");
+    const QString name = QString("%1/converter-window-scripts%2@%3x.png")
+                             .arg(folder, look.isEmpty() ? "" : "-" + look)
+                             .arg(scale());
+    EXPECT_TRUE(shot.save(name)) << "cannot write " << name.toStdString();
 }
 
 TEST_F(OnScreen, ScreenshotOfTheIdleWindowIsKept) {

@@ -1,22 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "runtime/faces.h"
-#include "runtime/pdf_text.h"
-#include "runtime/printer.h"
+#include "printing/cups_printer.h"
 
-#include <QBuffer>
+#include "printing/page.h"
+#include "runtime/faces.h"
+#include "runtime/translation.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QEventLoop>
-#include <QFont>
-#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QLocale>
-#include <QPageLayout>
+#include <QMarginsF>
 #include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
-#include <QTextLayout>
 #include <QThread>
 #include <algorithm>
 #include <cups/cups.h>
@@ -24,24 +20,21 @@
 #include <exception>
 #include <functional>
 #include <memory>
-#include <numeric>
 #include <optional>
+#include <string>
 #include <utility>
 
-namespace runtime {
+namespace printing {
 namespace {
 
-// Why a print failed and what the user can do about it, in the user's language: one clause of
-// the box "The report could not be printed: %1.", with no full stop of its own. Translating is
-// safe on the thread that talks to the print server.
-PrinterError failure(const char* english, const QString& argument = {},
-                     const QString& second = {}) {
-    QString text = QCoreApplication::translate("Printer", english);
-    if (text.contains("%2"))
-        text = text.arg(argument, second);
-    else if (text.contains("%1"))
-        text = text.arg(argument);
-    return PrinterError(text.toStdString());
+using runtime::PrinterError;
+
+// Why a print failed and what the user can do about it, in the user's language: the whole
+// sentence the box shows, its arguments filled in one pass. Translating is safe on the thread that
+// talks to the print server.
+template <typename... Arguments>
+PrinterError failure(const runtime::Message& message, const Arguments&... arguments) {
+    return PrinterError(runtime::translated(message, arguments.toStdString()...));
 }
 
 QString fromCups(const char* text) {
@@ -63,6 +56,15 @@ QMarginsF withSafeDefaults(QMarginsF margins) {
             orSafe(margins.bottom())};
 }
 
+// The paper as the page is drawn on it, in points.
+Sheet sheetOf(const Paper& paper) {
+    constexpr double pointsPerMm = 72 / 25.4;
+    const QSizeF size = paper.size.size(QPageSize::Point);
+    const QMarginsF margins = withSafeDefaults(paper.margins) * pointsPerMm;
+    return {size.width(),  size.height(),   margins.left(),
+            margins.top(), margins.right(), margins.bottom()};
+}
+
 // The countries whose offices use US Letter; everyone else uses A4. LC_PAPER is the category
 // that names the paper, so it is honoured where it is set.
 QPageSize localePaper() {
@@ -79,100 +81,6 @@ QPageSize localePaper() {
         locale.measurementSystem() == QLocale::ImperialUSSystem ||
         std::ranges::find(letterTerritories, locale.territory()) != std::end(letterTerritories);
     return QPageSize(letter ? QPageSize::Letter : QPageSize::A4);
-}
-
-constexpr double fontPoints = 11;
-
-// The glyphs of a right-to-left run in the order they stand on the page, from the left. Qt's PDF
-// writer places each glyph on its own, in the order of the run: a Hebrew word's letters from the
-// right. A reader such as pdftotext then meets each letter left of the one before and takes it
-// for a word of its own; a line of nothing but such one-letter words a hair apart it reads as
-// letters spaced out, and splits it at the wider hairs. And there are hairs: the document gives
-// each glyph's width rounded to a thousandth of the face's size, for some letters a little less
-// than the advance Qt placed the next one by. Met from the left, letters a hair apart make one
-// word, which the reader puts back in reading order.
-QGlyphRun leftToRight(QGlyphRun run) {
-    if (!run.isRightToLeft())
-        return run;
-    const QList<quint32> glyphs = run.glyphIndexes();
-    const QList<QPointF> places = run.positions();
-    QList<qsizetype> order(glyphs.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::ranges::stable_sort(order, {}, [&](qsizetype i) { return places[i].x(); });
-    QList<quint32> sortedGlyphs;
-    QList<QPointF> sortedPlaces;
-    for (const qsizetype i : order) {
-        sortedGlyphs.append(glyphs[i]);
-        sortedPlaces.append(places[i]);
-    }
-    run.setGlyphIndexes(sortedGlyphs);
-    run.setPositions(sortedPlaces);
-    return run;
-}
-
-// Draws the lines as plain text inside the printable area of the paper, wrapping a line wider
-// than the area (at a blank where there is one, anywhere in a run without blanks) and going on
-// to the next page when one is full. A PDF writer, not a QPrinter: a QPrinter asks CUPS for its
-// default printer as it is made, with no time limit, and a print server that hangs would hold the
-// window for good.
-QByteArray renderPdf(const std::vector<std::string>& lines, const Paper& paper) {
-    QByteArray pdf;
-    QBuffer out(&pdf);
-    out.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&out);
-    //: The printed document's title, as a print queue lists it: the report's heading.
-    writer.setTitle(QCoreApplication::translate("Printer", "Conversion Report"));
-    writer.setResolution(1200);
-    writer.setPageLayout(QPageLayout(paper.size, QPageLayout::Portrait,
-                                     withSafeDefaults(paper.margins), QPageLayout::Millimeter));
-    QPainter painter;
-    if (!painter.begin(&writer))
-        throw failure(QT_TRANSLATE_NOOP("Printer", "the page could not be prepared for printing"));
-    // Liberation Sans comes with the package, and fontconfig's face for the user's language where
-    // it lacks that language; each face drawn with is embedded in the document.
-    QFont font("Liberation Sans", fontPoints);
-    font.setFamilies(facesFor(font.family()));
-    painter.setFont(font);
-    const double width = painter.viewport().width();
-    const double bottom = painter.viewport().height();
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    // The lines read in the program's direction: from the right in Arabic and Hebrew.
-    if (QGuiApplication::layoutDirection() == Qt::RightToLeft) {
-        option.setTextDirection(Qt::RightToLeft);
-        option.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
-    }
-    double y = 0;
-    QString printed;
-    QList<QRawFont> faces;
-    for (const std::string& line : lines) {
-        printed += QString::fromStdString(line);
-        QTextLayout layout(QString::fromStdString(line), font, &writer);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        double height = 0;
-        for (QTextLine row = layout.createLine(); row.isValid(); row = layout.createLine()) {
-            row.setLineWidth(width);
-            row.setPosition(QPointF(0, height));
-            height += row.height();
-        }
-        layout.endLayout();
-        for (const QGlyphRun& run : layout.glyphRuns())
-            if (!faces.contains(run.rawFont()))
-                faces.append(run.rawFont());
-        for (int i = 0; i < layout.lineCount(); ++i) {
-            const QTextLine row = layout.lineAt(i);
-            if (y > 0 && y + row.height() > bottom) {
-                writer.newPage();
-                y = 0;
-            }
-            for (const QGlyphRun& run : row.glyphRuns())
-                painter.drawGlyphRun(QPointF(0, y - row.y()), leftToRight(run));
-            y += row.height();
-        }
-    }
-    painter.end();
-    return namingPrintedCharacters(pdf, printed, faces);
 }
 
 // libcups brings some twenty libraries with it (TLS, Kerberos, Avahi...). Linked, they would all
@@ -199,14 +107,19 @@ struct Cups {
 template <typename Function> void bind(void* library, Function& function, const char* name) {
     function = reinterpret_cast<Function>(dlsym(library, name));
     if (!function)
-        throw failure(QT_TRANSLATE_NOOP("Printer", "the CUPS library has no %1"), fromCups(name));
+        //: %1 is the name of a function of the CUPS library, as it stands.
+        throw failure(TRANSLATABLE("Printer", "The report could not be printed: the CUPS "
+                                                   "library has no %1."),
+                      fromCups(name));
 }
 
 Cups openCups() {
     // The library a process already uses, if any: its choice of server is shared.
     void* library = dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL);
     if (!library)
-        throw failure(QT_TRANSLATE_NOOP("Printer", "the CUPS library cannot be loaded (%1)"),
+        //: %1 is the system loader's own words, in English.
+        throw failure(TRANSLATABLE("Printer", "The report could not be printed: the CUPS "
+                                                   "library cannot be loaded (%1)."),
                       fromCups(dlerror()));
     Cups cups;
 #define CUPS_BIND(name) bind(library, cups.name, #name);
@@ -220,12 +133,12 @@ const Cups& cups() {
     return loaded;
 }
 
-// libcups keeps its last error per thread: read it on the thread that made the request. Its
-// texts end in a full stop of their own, which the box adds again.
-QString cupsReason(const char* fallback) {
+// The print service's own words on the last request, if it gave any. libcups keeps its last
+// error per thread: read it on the thread that made the request. Its texts end in a full stop of
+// their own, which the sentence they go into adds again.
+QString cupsReason() {
     const char* reason = cups().cupsLastErrorString();
-    QString text =
-        reason && *reason ? fromCups(reason) : QCoreApplication::translate("Printer", fallback);
+    QString text = reason ? fromCups(reason) : QString();
     while (text.endsWith('.') || text.endsWith(' '))
         text.chop(1);
     return text;
@@ -240,8 +153,9 @@ struct Connection {
         http = cups().httpConnect2(cups().cupsServer(), cups().ippPort(), nullptr, AF_UNSPEC,
                                    cups().cupsEncryption(), 1, connectTimeoutMs, nullptr);
         if (!http)
-            throw failure(QT_TRANSLATE_NOOP("Printer", "no print service is running. Start the "
-                                                       "print service (CUPS), then print again"));
+            throw failure(TRANSLATABLE("Printer", "The report could not be printed: no print "
+                                                       "service is running. Start the print "
+                                                       "service (CUPS), then print again."));
         // A server that takes the connection and then hangs would otherwise be waited for
         // forever: give up on an answer that does not come.
         constexpr double answerTimeoutSeconds = 10;
@@ -262,15 +176,20 @@ struct Connection {
 };
 
 PrinterError noAnswer() {
-    return failure(QT_TRANSLATE_NOOP("Printer", "the print service did not answer in time. Wait a "
-                                                "moment, or restart the print service, then print "
-                                                "again"));
+    return failure(TRANSLATABLE("Printer", "The report could not be printed: the print "
+                                                "service did not answer in time. Wait a moment, "
+                                                "or restart the print service, then print again."));
 }
 
 PrinterError serverProblem() {
-    //: %1 is the print service's own words.
-    return failure(QT_TRANSLATE_NOOP("Printer", "the print service reported a problem: %1"),
-                   cupsReason(QT_TRANSLATE_NOOP("Printer", "no answer")));
+    const QString reason = cupsReason();
+    if (reason.isEmpty())
+        return failure(TRANSLATABLE("Printer", "The report could not be printed: the print "
+                                                    "service reported a problem: no answer."));
+    //: %1 is the print service's own words, without a final full stop.
+    return failure(TRANSLATABLE("Printer", "The report could not be printed: the print "
+                                                "service reported a problem: %1."),
+                   reason);
 }
 
 struct FreeDestination {
@@ -302,23 +221,26 @@ PrinterError noDefault(const Connection& server) {
     if (failed)
         return serverProblem();
     if (count == 0)
-        return failure(QT_TRANSLATE_NOOP("Printer", "no printer is set up. Add a printer in the "
-                                                    "system's printer settings, then print again"));
+        return failure(TRANSLATABLE("Printer", "The report could not be printed: no printer "
+                                                    "is set up. Add a printer in the system's "
+                                                    "printer settings, then print again."));
     if (!name.empty() && !namedIsThere)
         //: %1 is the printer's name.
-        return failure(QT_TRANSLATE_NOOP("Printer", "the default printer %1 is not set up any "
-                                                    "more. Choose another default printer in the "
-                                                    "system's printer settings, then print again"),
+        return failure(TRANSLATABLE("Printer", "The report could not be printed: the default "
+                                                    "printer %1 is not set up any more. Choose "
+                                                    "another default printer in the system's "
+                                                    "printer settings, then print again."),
                        fromCups(name.c_str()));
     // A default that is there and still not found is the user's own choice, from lpoptions.
     if (namedIsThere)
-        return failure(QT_TRANSLATE_NOOP("Printer", "the default printer you chose is not set up "
-                                                    "any more. Choose another default printer in "
-                                                    "the system's printer settings, then print "
-                                                    "again"));
-    return failure(QT_TRANSLATE_NOOP("Printer", "no printer is chosen as the default. Choose one "
-                                                "in the system's printer settings, then print "
-                                                "again"));
+        return failure(TRANSLATABLE("Printer", "The report could not be printed: the default "
+                                                    "printer you chose is not set up any more. "
+                                                    "Choose another default printer in the "
+                                                    "system's printer settings, then print "
+                                                    "again."));
+    return failure(TRANSLATABLE("Printer", "The report could not be printed: no printer is "
+                                                "chosen as the default. Choose one in the "
+                                                "system's printer settings, then print again."));
 }
 
 cups_dest_t* defaultDestination(const Connection& server) {
@@ -435,8 +357,9 @@ struct PrintJob {
     std::optional<Paper> paper;
 };
 
-// Hands the document over in one stream, so that no copy of it is ever left in a file.
-void send(const PrintJob& job, const QByteArray& pdf) {
+// Hands the document over in one stream, so that no copy of it is ever left in a file; the
+// queue lists it by its title.
+void send(const PrintJob& job, const std::string& title, const std::string& pdf) {
     const Connection& server = *job.server;
     cups_dest_t* dest = job.dest.get();
     auto refused = [&] {
@@ -446,26 +369,34 @@ void send(const PrintJob& job, const QByteArray& pdf) {
         switch (cups().cupsLastError()) {
         case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
             //: %1 is the printer's name.
-            return failure(QT_TRANSLATE_NOOP("Printer", "the printer %1 is not accepting jobs. Let "
-                                                        "it accept jobs in the system's printer "
-                                                        "settings, then print again"),
+            return failure(TRANSLATABLE("Printer", "The report could not be printed: the "
+                                                        "printer %1 is not accepting jobs. Let it "
+                                                        "accept jobs in the system's printer "
+                                                        "settings, then print again."),
                            printer);
         case IPP_STATUS_ERROR_NOT_FOUND:
             //: %1 is the printer's name.
-            return failure(QT_TRANSLATE_NOOP("Printer", "the printer %1 is not set up any more. "
+            return failure(TRANSLATABLE("Printer", "The report could not be printed: the "
+                                                        "printer %1 is not set up any more. "
                                                         "Choose another default printer in the "
                                                         "system's printer settings, then print "
-                                                        "again"),
+                                                        "again."),
                            printer);
         default:
-            //: %1 is the printer's name, %2 the print service's own words.
-            return failure(
-                QT_TRANSLATE_NOOP("Printer", "the printer %1 did not take the report: %2"), printer,
-                cupsReason(QT_TRANSLATE_NOOP("Printer", "no reason given")));
+            break;
         }
+        const QString reason = cupsReason();
+        if (reason.isEmpty())
+            //: %1 is the printer's name.
+            return failure(TRANSLATABLE("Printer", "The report could not be printed: the "
+                                                        "printer %1 did not take the report: no "
+                                                        "reason given."),
+                           printer);
+        //: %1 is the printer's name, %2 the print service's own words without a final full stop.
+        return failure(TRANSLATABLE("Printer", "The report could not be printed: the printer "
+                                                    "%1 did not take the report: %2."),
+                       printer, reason);
     };
-    const std::string title =
-        QCoreApplication::translate("Printer", "Conversion Report").toStdString();
     const int id = cups().cupsCreateJob(server.http, dest->name, title.c_str(), dest->num_options,
                                         dest->options);
     if (id == 0)
@@ -473,8 +404,7 @@ void send(const PrintJob& job, const QByteArray& pdf) {
     bool sent = cups().cupsStartDocument(server.http, dest->name, id, "report.pdf",
                                          CUPS_FORMAT_AUTO, 1) == HTTP_STATUS_CONTINUE;
     sent = sent &&
-           cups().cupsWriteRequestData(server.http, pdf.constData(),
-                                       static_cast<size_t>(pdf.size())) == HTTP_STATUS_CONTINUE;
+           cups().cupsWriteRequestData(server.http, pdf.data(), pdf.size()) == HTTP_STATUS_CONTINUE;
     // Ends the request even after a failed write, so that the server's answer can be read.
     const bool finished =
         cups().cupsFinishDocument(server.http, dest->name) <= IPP_STATUS_OK_EVENTS_COMPLETE;
@@ -555,7 +485,36 @@ void waitAside(const std::function<void()>& exchange) {
         std::rethrow_exception(failure);
 }
 
-class CupsPrinter final : public Printer {
+// The page's reader: the user's language, as Pango and fontconfig name it ("ja-JP", "zh-TW"),
+// and the faces for it; the program's direction; and the report's heading as the document's
+// title. Read on the window's thread.
+PageSettings pageSettings() {
+    const QString language = runtime::userLanguage();
+    const QString tag = language.isEmpty() ? QString() : QLocale(language).name();
+    PageSettings settings;
+    settings.language = QString(tag).replace('_', '-').toStdString();
+    // Liberation Sans, the report's face, comes with the package; where it lacks the reader's
+    // language, the face fontconfig chooses for it comes next: Han in the reader's forms.
+    for (const QString& family : runtime::facesFor("Liberation Sans", tag))
+        settings.faces.push_back(family.toStdString());
+    settings.rightToLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft;
+    settings.title = runtime::translated(runtime::reportTitle);
+    return settings;
+}
+
+// The document of the lines on the sheet.
+std::string drawn(const std::vector<std::string>& lines, const Sheet& sheet,
+                  const PageSettings& settings) {
+    try {
+        return drawPages(lines, sheet, settings);
+    } catch (const PageError& error) {
+        qWarning("The page could not be drawn: %s", error.what());
+        throw failure(TRANSLATABLE("Printer", "The report could not be printed: the page "
+                                                   "could not be prepared for printing."));
+    }
+}
+
+class CupsPrinter final : public runtime::Printer {
   public:
     void printLine(const std::vector<std::string>& pieces) override {
         std::string line;
@@ -568,14 +527,15 @@ class CupsPrinter final : public Printer {
         // Whatever happens to this document, the next line opens a fresh one.
         const std::vector<std::string> lines = std::exchange(lines_, {});
         const BusyCursor busy;
+        const PageSettings settings = pageSettings();
         PrintJob job;
         waitAside([&] {
             job.server = std::make_unique<Connection>();
             job.dest.reset(defaultDestination(*job.server));
             job.paper = destinationPaper(*job.server, job.dest.get());
+            send(job, settings.title,
+                 drawn(lines, sheetOf(job.paper.value_or(Paper{localePaper(), {}})), settings));
         });
-        const QByteArray pdf = renderPdf(lines, job.paper.value_or(Paper{localePaper(), {}}));
-        waitAside([&] { send(job, pdf); });
     }
 
   private:
@@ -584,8 +544,8 @@ class CupsPrinter final : public Printer {
 
 } // namespace
 
-std::unique_ptr<Printer> makeCupsPrinter() {
+std::unique_ptr<runtime::Printer> makeCupsPrinter() {
     return std::make_unique<CupsPrinter>();
 }
 
-} // namespace runtime
+} // namespace printing
