@@ -48,7 +48,7 @@ protokol o převodu na výchozí tiskárně.
     </message>
     <message>
         <source>NAME</source>
-        <extracomment>The placeholder for a value in --help&apos;s lines of Qt&apos;s options (-platform NAME, -style NAME), in capitals as your language&apos;s command-line help writes one.</extracomment>
+        <extracomment>The placeholder for a value in --help&apos;s lines of Qt&apos;s options (&quot;-platform NAME&quot;), in capitals as your language&apos;s command-line help writes one.</extracomment>
         <translation>NÁZEV</translation>
     </message>
     <message>
@@ -181,77 +181,77 @@ protokol o převodu na výchozí tiskárně.
     <name>Counted unit</name>
     <message>
         <source>Fahrenheight</source>
-        <extracomment>Degrees Fahrenheit (the English original misspells it) in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <extracomment>A unit after its number in the report&apos;s line: degrees Fahrenheit (the English original misspells it). Write one word or symbol for every number, or an ICU plural pattern over your language&apos;s plural categories, one form in braces for each, such as &quot;one {pied} other {pieds}&quot;.</extracomment>
         <translation>one {stupeň Fahrenheita} few {stupně Fahrenheita} many {stupně Fahrenheita} other {stupňů Fahrenheita}</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <extracomment>Degrees Fahrenheit in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <extracomment>A unit after its number in the report&apos;s line: degrees Fahrenheit. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
         <translation>one {stupeň Fahrenheita} few {stupně Fahrenheita} many {stupně Fahrenheita} other {stupňů Fahrenheita}</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <extracomment>Degrees Celsius in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <extracomment>A unit after its number in the report&apos;s line: degrees Celsius. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
         <translation>one {stupeň Celsia} few {stupně Celsia} many {stupně Celsia} other {stupňů Celsia}</translation>
     </message>
     <message>
         <source>Lbs</source>
-        <extracomment>Pounds (weight) in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <extracomment>A unit after its number in the report&apos;s line: pounds (weight), abbreviated in English. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
         <translation>one {libra} few {libry} many {libry} other {liber}</translation>
     </message>
     <message>
         <source>Ozs</source>
-        <extracomment>Ounces (weight) in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <extracomment>A unit after its number in the report&apos;s line: ounces (weight), abbreviated in English. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
         <translation>one {unce} few {unce} many {unce} other {uncí}</translation>
     </message>
     <message>
         <source>Oz</source>
-        <extracomment>Ounces (weight; the caption the window opens with) in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <extracomment>The same unit as &quot;Ozs&quot;: ounces, as the window opens. Translate both alike.</extracomment>
         <translation>one {unce} few {unce} many {unce} other {uncí}</translation>
     </message>
     <message>
         <source>grams</source>
-        <extracomment>Grams in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <extracomment>A unit after its number in the report&apos;s line: grams. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
         <translation>one {gram} few {gramy} many {gramu} other {gramů}</translation>
     </message>
     <message>
         <source>Grams</source>
-        <extracomment>Grams (the caption the window opens with) in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <extracomment>The same unit as &quot;grams&quot;, as the window opens. Translate both alike.</extracomment>
         <translation>one {gram} few {gramy} many {gramu} other {gramů}</translation>
     </message>
     <message>
         <source>Kilograms</source>
-        <extracomment>Kilograms in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <extracomment>A unit after its number in the report&apos;s line: kilograms. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
         <translation>one {kilogram} few {kilogramy} many {kilogramu} other {kilogramů}</translation>
     </message>
     <message>
         <source>Feet</source>
-        <extracomment>Feet in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <extracomment>A unit after its number in the report&apos;s line: feet (length). One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
         <translation>one {stopa} few {stopy} many {stopy} other {stop}</translation>
     </message>
     <message>
         <source>Metres</source>
-        <extracomment>Metres in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <extracomment>A unit after its number in the report&apos;s line: metres. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
         <translation>one {metr} few {metry} many {metru} other {metrů}</translation>
     </message>
     <message>
         <source>Kilometres</source>
-        <extracomment>Kilometres in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <extracomment>A unit after its number in the report&apos;s line: kilometres. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
         <translation>one {kilometr} few {kilometry} many {kilometru} other {kilometrů}</translation>
     </message>
     <message>
         <source>Miles</source>
-        <extracomment>Miles in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <extracomment>A unit after its number in the report&apos;s line: miles. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
         <translation>one {míle} few {míle} many {míle} other {mil}</translation>
     </message>
     <message>
         <source>Square Yards</source>
-        <extracomment>Square yards in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <extracomment>A unit after its number in the report&apos;s line: square yards. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
         <translation>one {čtvereční yard} few {čtvereční yardy} many {čtverečního yardu} other {čtverečních yardů}</translation>
     </message>
     <message>
         <source>Square Metres</source>
-        <extracomment>Square metres in the report&apos;s line, as counted by the number before it: one word or symbol for every number, or an ICU plural pattern of your language&apos;s CLDR categories, such as one {foot} other {feet} (no #).</extracomment>
+        <extracomment>A unit after its number in the report&apos;s line: square metres. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
         <translation>one {čtvereční metr} few {čtvereční metry} many {čtverečního metru} other {čtverečních metrů}</translation>
     </message>
 </context>
@@ -271,17 +271,17 @@ protokol o převodu na výchozí tiskárně.
     <name>Mode</name>
     <message>
         <source>%1 %2 Is Converted into%3 %4</source>
-        <extracomment>The report&apos;s line for a conversion: %1 the value, %2 its unit, %3 the result, %4 its unit. The English original joins the verb to the result (&quot;into100&quot;); write the sentence as your language needs it.</extracomment>
+        <extracomment>The report&apos;s line for a conversion: %1 the value, %2 its unit, %3 the result, %4 its unit, each unit in the form its number counts (context &quot;Counted unit&quot;). The English original joins the verb to the result (&quot;into100&quot;); write the sentence as your language needs it.</extracomment>
         <translation>%1 %2 = %3 %4</translation>
     </message>
     <message>
         <source>%1 %2%3 %4 Is Converted into%5 %6</source>
-        <extracomment>The report&apos;s line for pounds and ounces: %1 the pounds, %2 their unit, %3 the ounces, %4 their unit, %5 the result, %6 its unit. The English original joins the pounds&apos; unit to the ounces (&quot;Lbs3&quot;) and the verb to the result (&quot;into980&quot;); write the sentence as your language needs it.</extracomment>
+        <extracomment>The report&apos;s line for pounds and ounces: %1 the pounds, %2 their unit, %3 the ounces, %4 their unit, %5 the result, %6 its unit, each unit in the form its number counts (context &quot;Counted unit&quot;). The English original joins the pounds&apos; unit to the ounces (&quot;Lbs3&quot;) and the verb to the result (&quot;into980&quot;); write the sentence as your language needs it.</extracomment>
         <translation>%1 %2 a %3 %4 = %5 %6</translation>
     </message>
     <message>
         <source>%1 %2 Is Converted Into%3 %4</source>
-        <extracomment>The report&apos;s line for a conversion: %1 the value, %2 its unit, %3 the result, %4 its unit. The English original capitalises &quot;Into&quot; and joins it to the result (&quot;Into3.048&quot;); write the sentence as your language needs it.</extracomment>
+        <extracomment>The report&apos;s line for a conversion: %1 the value, %2 its unit, %3 the result, %4 its unit, each unit in the form its number counts (context &quot;Counted unit&quot;). The English original capitalises &quot;Into&quot; and joins it to the result (&quot;Into3.048&quot;); write the sentence as your language needs it.</extracomment>
         <translation>%1 %2 = %3 %4</translation>
     </message>
     <message>
@@ -412,7 +412,7 @@ protokol o převodu na výchozí tiskárně.
     </message>
     <message>
         <source>The report could not be printed: the printer %1 did not take the report: %2.</source>
-        <extracomment>%1 is the printer&apos;s name, %2 the print service&apos;s own words, without a final full stop.</extracomment>
+        <extracomment>%1 is the printer&apos;s name, %2 the print service&apos;s own words without a final full stop.</extracomment>
         <translation>Protokol se nepodařilo vytisknout: tiskárna %1 protokol nepřijala: %2.</translation>
     </message>
     <message>
@@ -433,7 +433,7 @@ protokol o převodu na výchozí tiskárně.
     <name>Report</name>
     <message>
         <source>Conversion Report</source>
-        <extracomment>The report&apos;s heading, also the printed document&apos;s title as a print queue lists it.</extracomment>
+        <extracomment>The report&apos;s heading, and the printed document&apos;s title as a print queue lists it.</extracomment>
         <translation>Protokol o převodu</translation>
     </message>
     <message>

@@ -57,6 +57,7 @@ und druckt einen kurzen Bericht einer Umrechnung auf dem Standarddrucker.
     </message>
     <message>
         <source>NAME</source>
+        <extracomment>The placeholder for a value in --help&apos;s lines of Qt&apos;s options (&quot;-platform NAME&quot;), in capitals as your language&apos;s command-line help writes one.</extracomment>
         <translation>NAME</translation>
     </message>
 </context>
@@ -180,62 +181,77 @@ und druckt einen kurzen Bericht einer Umrechnung auf dem Standarddrucker.
     <name>Counted unit</name>
     <message>
         <source>Fahrenheight</source>
+        <extracomment>A unit after its number in the report&apos;s line: degrees Fahrenheit (the English original misspells it). Write one word or symbol for every number, or an ICU plural pattern over your language&apos;s plural categories, one form in braces for each, such as &quot;one {pied} other {pieds}&quot;.</extracomment>
         <translation>Grad Fahrenheit</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
+        <extracomment>A unit after its number in the report&apos;s line: degrees Fahrenheit. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
         <translation>Grad Fahrenheit</translation>
     </message>
     <message>
         <source>Celsius</source>
+        <extracomment>A unit after its number in the report&apos;s line: degrees Celsius. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
         <translation>Grad Celsius</translation>
     </message>
     <message>
         <source>Lbs</source>
+        <extracomment>A unit after its number in the report&apos;s line: pounds (weight), abbreviated in English. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
         <translation>lb</translation>
     </message>
     <message>
         <source>Ozs</source>
+        <extracomment>A unit after its number in the report&apos;s line: ounces (weight), abbreviated in English. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
         <translation>oz</translation>
     </message>
     <message>
         <source>Oz</source>
+        <extracomment>The same unit as &quot;Ozs&quot;: ounces, as the window opens. Translate both alike.</extracomment>
         <translation>oz</translation>
     </message>
     <message>
         <source>grams</source>
+        <extracomment>A unit after its number in the report&apos;s line: grams. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
         <translation>Gramm</translation>
     </message>
     <message>
         <source>Grams</source>
+        <extracomment>The same unit as &quot;grams&quot;, as the window opens. Translate both alike.</extracomment>
         <translation>Gramm</translation>
     </message>
     <message>
         <source>Kilograms</source>
+        <extracomment>A unit after its number in the report&apos;s line: kilograms. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
         <translation>Kilogramm</translation>
     </message>
     <message>
         <source>Feet</source>
+        <extracomment>A unit after its number in the report&apos;s line: feet (length). One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
         <translation>Fuß</translation>
     </message>
     <message>
         <source>Metres</source>
+        <extracomment>A unit after its number in the report&apos;s line: metres. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
         <translation>Meter</translation>
     </message>
     <message>
         <source>Kilometres</source>
+        <extracomment>A unit after its number in the report&apos;s line: kilometres. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
         <translation>Kilometer</translation>
     </message>
     <message>
         <source>Miles</source>
+        <extracomment>A unit after its number in the report&apos;s line: miles. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
         <translation>one {Meile} other {Meilen}</translation>
     </message>
     <message>
         <source>Square Yards</source>
+        <extracomment>A unit after its number in the report&apos;s line: square yards. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
         <translation>Quadratyard</translation>
     </message>
     <message>
         <source>Square Metres</source>
+        <extracomment>A unit after its number in the report&apos;s line: square metres. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
         <translation>Quadratmeter</translation>
     </message>
 </context>
@@ -255,17 +271,17 @@ und druckt einen kurzen Bericht einer Umrechnung auf dem Standarddrucker.
     <name>Mode</name>
     <message>
         <source>%1 %2 Is Converted into%3 %4</source>
-        <extracomment>The report&apos;s line for a conversion: %1 the value, %2 its unit, %3 the result, %4 its unit. The English original joins the verb to the result (&quot;into100&quot;); write the sentence as your language needs it.</extracomment>
+        <extracomment>The report&apos;s line for a conversion: %1 the value, %2 its unit, %3 the result, %4 its unit, each unit in the form its number counts (context &quot;Counted unit&quot;). The English original joins the verb to the result (&quot;into100&quot;); write the sentence as your language needs it.</extracomment>
         <translation>%1 %2 umgerechnet: %3 %4</translation>
     </message>
     <message>
         <source>%1 %2%3 %4 Is Converted into%5 %6</source>
-        <extracomment>The report&apos;s line for pounds and ounces: %1 the pounds, %2 their unit, %3 the ounces, %4 their unit, %5 the result, %6 its unit. The English original joins the pounds&apos; unit to the ounces (&quot;Lbs3&quot;) and the verb to the result (&quot;into980&quot;); write the sentence as your language needs it.</extracomment>
+        <extracomment>The report&apos;s line for pounds and ounces: %1 the pounds, %2 their unit, %3 the ounces, %4 their unit, %5 the result, %6 its unit, each unit in the form its number counts (context &quot;Counted unit&quot;). The English original joins the pounds&apos; unit to the ounces (&quot;Lbs3&quot;) and the verb to the result (&quot;into980&quot;); write the sentence as your language needs it.</extracomment>
         <translation>%1 %2 und %3 %4 umgerechnet: %5 %6</translation>
     </message>
     <message>
         <source>%1 %2 Is Converted Into%3 %4</source>
-        <extracomment>The report&apos;s line for a conversion: %1 the value, %2 its unit, %3 the result, %4 its unit. The English original capitalises &quot;Into&quot; and joins it to the result (&quot;Into3.048&quot;); write the sentence as your language needs it.</extracomment>
+        <extracomment>The report&apos;s line for a conversion: %1 the value, %2 its unit, %3 the result, %4 its unit, each unit in the form its number counts (context &quot;Counted unit&quot;). The English original capitalises &quot;Into&quot; and joins it to the result (&quot;Into3.048&quot;); write the sentence as your language needs it.</extracomment>
         <translation>%1 %2 umgerechnet: %3 %4</translation>
     </message>
     <message>
@@ -342,10 +358,12 @@ und druckt einen kurzen Bericht einer Umrechnung auf dem Standarddrucker.
     </message>
     <message>
         <source>The report could not be printed: the CUPS library has no %1.</source>
+        <extracomment>%1 is the name of a function of the CUPS library, as it stands.</extracomment>
         <translation>Der Bericht konnte nicht gedruckt werden: Der CUPS-Bibliothek fehlt %1.</translation>
     </message>
     <message>
         <source>The report could not be printed: the CUPS library cannot be loaded (%1).</source>
+        <extracomment>%1 is the system loader&apos;s own words, in English.</extracomment>
         <translation>Der Bericht konnte nicht gedruckt werden: Die CUPS-Bibliothek kann nicht geladen werden (%1).</translation>
     </message>
     <message>
@@ -358,6 +376,7 @@ und druckt einen kurzen Bericht einer Umrechnung auf dem Standarddrucker.
     </message>
     <message>
         <source>The report could not be printed: the print service reported a problem: %1.</source>
+        <extracomment>%1 is the print service&apos;s own words, without a final full stop.</extracomment>
         <translation>Der Bericht konnte nicht gedruckt werden: Der Druckdienst meldet ein Problem: %1.</translation>
     </message>
     <message>
@@ -370,6 +389,7 @@ und druckt einen kurzen Bericht einer Umrechnung auf dem Standarddrucker.
     </message>
     <message>
         <source>The report could not be printed: the default printer %1 is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again.</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
         <translation>Der Bericht konnte nicht gedruckt werden: Der Standarddrucker %1 ist nicht mehr eingerichtet. Wählen Sie in den Druckereinstellungen des Systems einen anderen Standarddrucker und drucken Sie dann erneut.</translation>
     </message>
     <message>
@@ -382,18 +402,22 @@ und druckt einen kurzen Bericht einer Umrechnung auf dem Standarddrucker.
     </message>
     <message>
         <source>The report could not be printed: the printer %1 is not accepting jobs. Let it accept jobs in the system&apos;s printer settings, then print again.</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
         <translation>Der Bericht konnte nicht gedruckt werden: Der Drucker %1 nimmt keine Aufträge an. Lassen Sie ihn in den Druckereinstellungen des Systems Aufträge annehmen und drucken Sie dann erneut.</translation>
     </message>
     <message>
         <source>The report could not be printed: the printer %1 is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again.</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
         <translation>Der Bericht konnte nicht gedruckt werden: Der Drucker %1 ist nicht mehr eingerichtet. Wählen Sie in den Druckereinstellungen des Systems einen anderen Standarddrucker und drucken Sie dann erneut.</translation>
     </message>
     <message>
         <source>The report could not be printed: the printer %1 did not take the report: %2.</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the print service&apos;s own words without a final full stop.</extracomment>
         <translation>Der Bericht konnte nicht gedruckt werden: Der Drucker %1 hat den Bericht nicht angenommen: %2.</translation>
     </message>
     <message>
         <source>The report could not be printed: the printer %1 did not take the report: no reason given.</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
         <translation>Der Bericht konnte nicht gedruckt werden: Der Drucker %1 hat den Bericht nicht angenommen und keinen Grund angegeben.</translation>
     </message>
 </context>
@@ -409,6 +433,7 @@ und druckt einen kurzen Bericht einer Umrechnung auf dem Standarddrucker.
     <name>Report</name>
     <message>
         <source>Conversion Report</source>
+        <extracomment>The report&apos;s heading, and the printed document&apos;s title as a print queue lists it.</extracomment>
         <translation>Umrechnungsbericht</translation>
     </message>
     <message>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>show the window on this Qt platform: xcb, wayland...</source>
-        <translation>afficher la fenêtre sur cette plateforme Qt : xcb, wayland...</translation>
+        <translation>afficher la fenêtre sur cette plateforme Qt&#xa0;: xcb, wayland...</translation>
     </message>
     <message>
         <source>draw the window in this Qt style, such as Fusion</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>NAME</source>
-        <extracomment>The placeholder for a value in the --help lines of Qt&apos;s options (&quot;-platform NAME&quot;): in capitals, as your language&apos;s command-line help writes a placeholder.</extracomment>
+        <extracomment>The placeholder for a value in --help&apos;s lines of Qt&apos;s options (&quot;-platform NAME&quot;), in capitals as your language&apos;s command-line help writes one.</extracomment>
         <translation>NOM</translation>
     </message>
     <message>
@@ -42,23 +42,23 @@ Opens a window that converts temperatures, weights, lengths and areas, and print
 a short report of a conversion on the default printer.
 </source>
         <extracomment>The head of --help. Keep &quot;converter&quot; and &quot;[OPTION]...&quot; as they are typed; keep each line within 80 characters.</extracomment>
-        <translation>Utilisation : converter [OPTION]...
+        <translation>Utilisation&#xa0;: converter [OPTION]...
 Ouvre une fenêtre qui convertit températures, poids, longueurs et surfaces, et
 imprime un court rapport d’une conversion sur l’imprimante par défaut.
 </translation>
     </message>
     <message>
         <source>Qt&apos;s options for the window, such as:</source>
-        <translation>Options de Qt pour la fenêtre, par exemple :</translation>
+        <translation>Options de Qt pour la fenêtre, par exemple&#xa0;:</translation>
     </message>
     <message>
         <source>Try &apos;converter --help&apos; for more information.</source>
         <extracomment>Said after a mistake on the command line; keep &quot;converter --help&quot; as it is typed.</extracomment>
-        <translation>Saisissez « converter --help » pour plus d’informations.</translation>
+        <translation>Saisissez «&#xa0;converter --help&#xa0;» pour plus d’informations.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Argument inattendu « %1 ».</translation>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -181,77 +181,77 @@ imprime un court rapport d’une conversion sur l’imprimante par défaut.
     <name>Counted unit</name>
     <message>
         <source>Fahrenheight</source>
-        <extracomment>Degrees Fahrenheit (the English original misspells it), as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <extracomment>A unit after its number in the report&apos;s line: degrees Fahrenheit (the English original misspells it). Write one word or symbol for every number, or an ICU plural pattern over your language&apos;s plural categories, one form in braces for each, such as &quot;one {pied} other {pieds}&quot;.</extracomment>
         <translation>one {degré Fahrenheit} other {degrés Fahrenheit}</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <extracomment>Degrees Fahrenheit, as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <extracomment>A unit after its number in the report&apos;s line: degrees Fahrenheit. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
         <translation>one {degré Fahrenheit} other {degrés Fahrenheit}</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <extracomment>Degrees Celsius, as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <extracomment>A unit after its number in the report&apos;s line: degrees Celsius. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
         <translation>one {degré Celsius} other {degrés Celsius}</translation>
     </message>
     <message>
         <source>Lbs</source>
-        <extracomment>Pounds (weight), abbreviated, as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <extracomment>A unit after its number in the report&apos;s line: pounds (weight), abbreviated in English. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
         <translation>lb</translation>
     </message>
     <message>
         <source>Ozs</source>
-        <extracomment>Ounces (weight), abbreviated (the same unit as &quot;Oz&quot;), as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <extracomment>A unit after its number in the report&apos;s line: ounces (weight), abbreviated in English. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
         <translation>oz</translation>
     </message>
     <message>
         <source>Oz</source>
-        <extracomment>Ounces (weight), abbreviated (the same unit as &quot;Ozs&quot;), as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <extracomment>The same unit as &quot;Ozs&quot;: ounces, as the window opens. Translate both alike.</extracomment>
         <translation>oz</translation>
     </message>
     <message>
         <source>grams</source>
-        <extracomment>Grams (the same unit as &quot;Grams&quot;), as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <extracomment>A unit after its number in the report&apos;s line: grams. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
         <translation>one {gramme} other {grammes}</translation>
     </message>
     <message>
         <source>Grams</source>
-        <extracomment>Grams (the same unit as &quot;grams&quot;), as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <extracomment>The same unit as &quot;grams&quot;, as the window opens. Translate both alike.</extracomment>
         <translation>one {gramme} other {grammes}</translation>
     </message>
     <message>
         <source>Kilograms</source>
-        <extracomment>Kilograms, as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <extracomment>A unit after its number in the report&apos;s line: kilograms. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
         <translation>one {kilogramme} other {kilogrammes}</translation>
     </message>
     <message>
         <source>Feet</source>
-        <extracomment>Feet, as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <extracomment>A unit after its number in the report&apos;s line: feet (length). One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
         <translation>one {pied} other {pieds}</translation>
     </message>
     <message>
         <source>Metres</source>
-        <extracomment>Metres, as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <extracomment>A unit after its number in the report&apos;s line: metres. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
         <translation>one {mètre} other {mètres}</translation>
     </message>
     <message>
         <source>Kilometres</source>
-        <extracomment>Kilometres, as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <extracomment>A unit after its number in the report&apos;s line: kilometres. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
         <translation>one {kilomètre} other {kilomètres}</translation>
     </message>
     <message>
         <source>Miles</source>
-        <extracomment>Miles, as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <extracomment>A unit after its number in the report&apos;s line: miles. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
         <translation>one {mile} other {miles}</translation>
     </message>
     <message>
         <source>Square Yards</source>
-        <extracomment>Square yards, as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <extracomment>A unit after its number in the report&apos;s line: square yards. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
         <translation>one {yard carré} other {yards carrés}</translation>
     </message>
     <message>
         <source>Square Metres</source>
-        <extracomment>Square metres, as counted by the number before it in the report&apos;s line: one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {pied} other {pieds}&quot;, without #.</extracomment>
+        <extracomment>A unit after its number in the report&apos;s line: square metres. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
         <translation>one {mètre carré} other {mètres carrés}</translation>
     </message>
 </context>
@@ -271,17 +271,17 @@ imprime un court rapport d’une conversion sur l’imprimante par défaut.
     <name>Mode</name>
     <message>
         <source>%1 %2 Is Converted into%3 %4</source>
-        <extracomment>The report&apos;s line for a conversion: %1 the value, %2 its unit, %3 the result, %4 its unit. The English original joins the verb to the result (&quot;into100&quot;); write the sentence as your language needs it.</extracomment>
+        <extracomment>The report&apos;s line for a conversion: %1 the value, %2 its unit, %3 the result, %4 its unit, each unit in the form its number counts (context &quot;Counted unit&quot;). The English original joins the verb to the result (&quot;into100&quot;); write the sentence as your language needs it.</extracomment>
         <translation>La conversion de %1 %2 donne %3 %4</translation>
     </message>
     <message>
         <source>%1 %2%3 %4 Is Converted into%5 %6</source>
-        <extracomment>The report&apos;s line for pounds and ounces: %1 the pounds, %2 their unit, %3 the ounces, %4 their unit, %5 the result, %6 its unit. The English original joins the pounds&apos; unit to the ounces (&quot;Lbs3&quot;) and the verb to the result (&quot;into980&quot;); write the sentence as your language needs it.</extracomment>
+        <extracomment>The report&apos;s line for pounds and ounces: %1 the pounds, %2 their unit, %3 the ounces, %4 their unit, %5 the result, %6 its unit, each unit in the form its number counts (context &quot;Counted unit&quot;). The English original joins the pounds&apos; unit to the ounces (&quot;Lbs3&quot;) and the verb to the result (&quot;into980&quot;); write the sentence as your language needs it.</extracomment>
         <translation>La conversion de %1 %2 et %3 %4 donne %5 %6</translation>
     </message>
     <message>
         <source>%1 %2 Is Converted Into%3 %4</source>
-        <extracomment>The report&apos;s line for a conversion: %1 the value, %2 its unit, %3 the result, %4 its unit. The English original capitalises &quot;Into&quot; and joins it to the result (&quot;Into3.048&quot;); write the sentence as your language needs it.</extracomment>
+        <extracomment>The report&apos;s line for a conversion: %1 the value, %2 its unit, %3 the result, %4 its unit, each unit in the form its number counts (context &quot;Counted unit&quot;). The English original capitalises &quot;Into&quot; and joins it to the result (&quot;Into3.048&quot;); write the sentence as your language needs it.</extracomment>
         <translation>La conversion de %1 %2 donne %3 %4</translation>
     </message>
     <message>
@@ -354,72 +354,71 @@ imprime un court rapport d’une conversion sur l’imprimante par défaut.
     <name>Printer</name>
     <message>
         <source>The report could not be printed: the page could not be prepared for printing.</source>
-        <extracomment>The box shown when printing fails: one whole sentence (or two), written as your language writes it.</extracomment>
-        <translation>Le rapport n’a pas pu être imprimé : la page n’a pas pu être préparée pour l’impression.</translation>
+        <translation>Le rapport n’a pas pu être imprimé&#xa0;: la page n’a pas pu être préparée pour l’impression.</translation>
     </message>
     <message>
         <source>The report could not be printed: the CUPS library has no %1.</source>
-        <extracomment>%1 is a function&apos;s name, as it stands.</extracomment>
-        <translation>Le rapport n’a pas pu être imprimé : la bibliothèque CUPS ne contient pas %1.</translation>
+        <extracomment>%1 is the name of a function of the CUPS library, as it stands.</extracomment>
+        <translation>Le rapport n’a pas pu être imprimé&#xa0;: la bibliothèque CUPS ne contient pas %1.</translation>
     </message>
     <message>
         <source>The report could not be printed: the CUPS library cannot be loaded (%1).</source>
-        <extracomment>%1 is the system loader&apos;s words, in English.</extracomment>
-        <translation>Le rapport n’a pas pu être imprimé : la bibliothèque CUPS ne peut pas être chargée (%1).</translation>
+        <extracomment>%1 is the system loader&apos;s own words, in English.</extracomment>
+        <translation>Le rapport n’a pas pu être imprimé&#xa0;: la bibliothèque CUPS ne peut pas être chargée (%1).</translation>
     </message>
     <message>
         <source>The report could not be printed: no print service is running. Start the print service (CUPS), then print again.</source>
-        <translation>Le rapport n’a pas pu être imprimé : aucun service d’impression n’est en cours d’exécution. Démarrez le service d’impression (CUPS), puis relancez l’impression.</translation>
+        <translation>Le rapport n’a pas pu être imprimé&#xa0;: aucun service d’impression n’est en cours d’exécution. Démarrez le service d’impression (CUPS), puis relancez l’impression.</translation>
     </message>
     <message>
         <source>The report could not be printed: the print service did not answer in time. Wait a moment, or restart the print service, then print again.</source>
-        <translation>Le rapport n’a pas pu être imprimé : le service d’impression n’a pas répondu à temps. Patientez un instant ou redémarrez le service d’impression, puis relancez l’impression.</translation>
+        <translation>Le rapport n’a pas pu être imprimé&#xa0;: le service d’impression n’a pas répondu à temps. Patientez un instant ou redémarrez le service d’impression, puis relancez l’impression.</translation>
     </message>
     <message>
         <source>The report could not be printed: the print service reported a problem: %1.</source>
         <extracomment>%1 is the print service&apos;s own words, without a final full stop.</extracomment>
-        <translation>Le rapport n’a pas pu être imprimé : le service d’impression a signalé un problème : %1.</translation>
+        <translation>Le rapport n’a pas pu être imprimé&#xa0;: le service d’impression a signalé un problème&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The report could not be printed: the print service reported a problem: no answer.</source>
-        <translation>Le rapport n’a pas pu être imprimé : le service d’impression a signalé un problème : aucune réponse.</translation>
+        <translation>Le rapport n’a pas pu être imprimé&#xa0;: le service d’impression a signalé un problème&#xa0;: aucune réponse.</translation>
     </message>
     <message>
         <source>The report could not be printed: no printer is set up. Add a printer in the system&apos;s printer settings, then print again.</source>
-        <translation>Le rapport n’a pas pu être imprimé : aucune imprimante n’est configurée. Ajoutez une imprimante dans les paramètres des imprimantes du système, puis relancez l’impression.</translation>
+        <translation>Le rapport n’a pas pu être imprimé&#xa0;: aucune imprimante n’est configurée. Ajoutez une imprimante dans les paramètres des imprimantes du système, puis relancez l’impression.</translation>
     </message>
     <message>
         <source>The report could not be printed: the default printer %1 is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again.</source>
         <extracomment>%1 is the printer&apos;s name.</extracomment>
-        <translation>Le rapport n’a pas pu être imprimé : l’imprimante par défaut %1 n’est plus configurée. Choisissez une autre imprimante par défaut dans les paramètres des imprimantes du système, puis relancez l’impression.</translation>
+        <translation>Le rapport n’a pas pu être imprimé&#xa0;: l’imprimante par défaut %1 n’est plus configurée. Choisissez une autre imprimante par défaut dans les paramètres des imprimantes du système, puis relancez l’impression.</translation>
     </message>
     <message>
         <source>The report could not be printed: the default printer you chose is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again.</source>
-        <translation>Le rapport n’a pas pu être imprimé : l’imprimante par défaut que vous avez choisie n’est plus configurée. Choisissez une autre imprimante par défaut dans les paramètres des imprimantes du système, puis relancez l’impression.</translation>
+        <translation>Le rapport n’a pas pu être imprimé&#xa0;: l’imprimante par défaut que vous avez choisie n’est plus configurée. Choisissez une autre imprimante par défaut dans les paramètres des imprimantes du système, puis relancez l’impression.</translation>
     </message>
     <message>
         <source>The report could not be printed: no printer is chosen as the default. Choose one in the system&apos;s printer settings, then print again.</source>
-        <translation>Le rapport n’a pas pu être imprimé : aucune imprimante n’est choisie par défaut. Choisissez-en une dans les paramètres des imprimantes du système, puis relancez l’impression.</translation>
+        <translation>Le rapport n’a pas pu être imprimé&#xa0;: aucune imprimante n’est choisie par défaut. Choisissez-en une dans les paramètres des imprimantes du système, puis relancez l’impression.</translation>
     </message>
     <message>
         <source>The report could not be printed: the printer %1 is not accepting jobs. Let it accept jobs in the system&apos;s printer settings, then print again.</source>
         <extracomment>%1 is the printer&apos;s name.</extracomment>
-        <translation>Le rapport n’a pas pu être imprimé : l’imprimante %1 n’accepte pas de tâches. Autorisez-la à accepter des tâches dans les paramètres des imprimantes du système, puis relancez l’impression.</translation>
+        <translation>Le rapport n’a pas pu être imprimé&#xa0;: l’imprimante %1 n’accepte pas de tâches. Autorisez-la à accepter des tâches dans les paramètres des imprimantes du système, puis relancez l’impression.</translation>
     </message>
     <message>
         <source>The report could not be printed: the printer %1 is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again.</source>
         <extracomment>%1 is the printer&apos;s name.</extracomment>
-        <translation>Le rapport n’a pas pu être imprimé : l’imprimante %1 n’est plus configurée. Choisissez une autre imprimante par défaut dans les paramètres des imprimantes du système, puis relancez l’impression.</translation>
+        <translation>Le rapport n’a pas pu être imprimé&#xa0;: l’imprimante %1 n’est plus configurée. Choisissez une autre imprimante par défaut dans les paramètres des imprimantes du système, puis relancez l’impression.</translation>
     </message>
     <message>
         <source>The report could not be printed: the printer %1 did not take the report: %2.</source>
-        <extracomment>%1 is the printer&apos;s name, %2 the print service&apos;s own words, without a final full stop.</extracomment>
-        <translation>Le rapport n’a pas pu être imprimé : l’imprimante %1 n’a pas accepté le rapport : %2.</translation>
+        <extracomment>%1 is the printer&apos;s name, %2 the print service&apos;s own words without a final full stop.</extracomment>
+        <translation>Le rapport n’a pas pu être imprimé&#xa0;: l’imprimante %1 n’a pas accepté le rapport&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The report could not be printed: the printer %1 did not take the report: no reason given.</source>
         <extracomment>%1 is the printer&apos;s name.</extracomment>
-        <translation>Le rapport n’a pas pu être imprimé : l’imprimante %1 n’a pas accepté le rapport : aucune raison indiquée.</translation>
+        <translation>Le rapport n’a pas pu être imprimé&#xa0;: l’imprimante %1 n’a pas accepté le rapport&#xa0;: aucune raison indiquée.</translation>
     </message>
 </context>
 <context>
@@ -448,27 +447,27 @@ imprime un court rapport d’une conversion sur l’imprimante par défaut.
     <message>
         <source>you love it!</source>
         <extracomment>A joke box after Reset empties the boxes: the program teases the user for using it so much. Lower case as in the original; make it a tease in your language.</extracomment>
-        <translation>t’adores ça, avoue !</translation>
+        <translation>t’adores ça, avoue&#x202f;!</translation>
     </message>
     <message>
         <source>you can&apos;t get enough of it!</source>
         <extracomment>The title of the box that says &quot;you love it!&quot;, the same tease.</extracomment>
-        <translation>t’en as jamais assez !</translation>
+        <translation>t’en as jamais assez&#x202f;!</translation>
     </message>
     <message>
         <source>Do you want it with Tamzik?</source>
         <extracomment>A joke question of the Exit Program button, answered Yes or No: Tamzik is a name (a person); keep it. Whatever the answer, the program ends.</extracomment>
-        <translation>Tu veux le faire avec Tamzik ?</translation>
+        <translation>Tu veux le faire avec Tamzik&#x202f;?</translation>
     </message>
     <message>
         <source>Do you love it?</source>
         <extracomment>The title of the question about Tamzik, as cheeky.</extracomment>
-        <translation>Ça te plaît, hein ?</translation>
+        <translation>Ça te plaît, hein&#x202f;?</translation>
     </message>
     <message>
         <source>you make me sick!!</source>
         <extracomment>The mock-disgusted answer to Yes about Tamzik.</extracomment>
-        <translation>tu me dégoûtes !!</translation>
+        <translation>tu me dégoûtes&#x202f;!!</translation>
     </message>
     <message>
         <source>thats disgusting</source>
@@ -478,7 +477,7 @@ imprime un court rapport d’une conversion sur l’imprimante par défaut.
     <message>
         <source>yeah right!!</source>
         <extracomment>The disbelieving answer to No about Tamzik: sarcastic, as &quot;yeah, sure!&quot;.</extracomment>
-        <translation>c’est ça, oui !!</translation>
+        <translation>c’est ça, oui&#x202f;!!</translation>
     </message>
     <message>
         <source>bollocks</source>
@@ -488,7 +487,7 @@ imprime un court rapport d’une conversion sur l’imprimante par défaut.
     <message>
         <source>Do you want to quit</source>
         <extracomment>The question of File &gt; Exit Program; the missing question mark is the original&apos;s own.</extracomment>
-        <translation>Voulez-vous quitter le programme ?</translation>
+        <translation>Voulez-vous quitter le programme&#x202f;?</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -501,7 +500,7 @@ imprime un court rapport d’une conversion sur l’imprimante par défaut.
     <message>
         <source>This Conversion Program belongs to Drovanek, who stole it off Quillane!!</source>
         <extracomment>The first greeting, a joke: the program&apos;s author boasts that he stole it. Keep the names Drovanek and Quillane, and the cheek.</extracomment>
-        <translation>Ce programme de conversion appartient à Drovanek, qui l’a piqué à Quillane !!</translation>
+        <translation>Ce programme de conversion appartient à Drovanek, qui l’a piqué à Quillane&#x202f;!!</translation>
     </message>
     <message>
         <source>Please Select a Converter</source>

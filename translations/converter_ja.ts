@@ -57,7 +57,7 @@ a short report of a conversion on the default printer.
     </message>
     <message>
         <source>NAME</source>
-        <extracomment>The placeholder for a value in --help&apos;s lines of Qt&apos;s options (&quot;-platform NAME&quot;): in capitals, as your language&apos;s command-line help writes a placeholder.</extracomment>
+        <extracomment>The placeholder for a value in --help&apos;s lines of Qt&apos;s options (&quot;-platform NAME&quot;), in capitals as your language&apos;s command-line help writes one.</extracomment>
         <translation>名前</translation>
     </message>
 </context>
@@ -181,77 +181,77 @@ a short report of a conversion on the default printer.
     <name>Counted unit</name>
     <message>
         <source>Fahrenheight</source>
-        <extracomment>A unit: degrees Fahrenheit (the English original misspells it), as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <extracomment>A unit after its number in the report&apos;s line: degrees Fahrenheit (the English original misspells it). Write one word or symbol for every number, or an ICU plural pattern over your language&apos;s plural categories, one form in braces for each, such as &quot;one {pied} other {pieds}&quot;.</extracomment>
         <translation>華氏</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <extracomment>A unit: degrees Fahrenheit, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <extracomment>A unit after its number in the report&apos;s line: degrees Fahrenheit. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
         <translation>華氏</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <extracomment>A unit: degrees Celsius, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <extracomment>A unit after its number in the report&apos;s line: degrees Celsius. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
         <translation>摂氏</translation>
     </message>
     <message>
         <source>Lbs</source>
-        <extracomment>A unit: pounds (weight), as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <extracomment>A unit after its number in the report&apos;s line: pounds (weight), abbreviated in English. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
         <translation>ポンド</translation>
     </message>
     <message>
         <source>Ozs</source>
-        <extracomment>A unit: ounces (weight), as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <extracomment>A unit after its number in the report&apos;s line: ounces (weight), abbreviated in English. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
         <translation>オンス</translation>
     </message>
     <message>
         <source>Oz</source>
-        <extracomment>A unit: ounces (weight), the caption the window opens with, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <extracomment>The same unit as &quot;Ozs&quot;: ounces, as the window opens. Translate both alike.</extracomment>
         <translation>オンス</translation>
     </message>
     <message>
         <source>grams</source>
-        <extracomment>A unit: grams, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <extracomment>A unit after its number in the report&apos;s line: grams. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
         <translation>グラム</translation>
     </message>
     <message>
         <source>Grams</source>
-        <extracomment>A unit: grams, the caption the window opens with, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <extracomment>The same unit as &quot;grams&quot;, as the window opens. Translate both alike.</extracomment>
         <translation>グラム</translation>
     </message>
     <message>
         <source>Kilograms</source>
-        <extracomment>A unit: kilograms, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <extracomment>A unit after its number in the report&apos;s line: kilograms. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
         <translation>キログラム</translation>
     </message>
     <message>
         <source>Feet</source>
-        <extracomment>A unit: feet, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <extracomment>A unit after its number in the report&apos;s line: feet (length). One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
         <translation>フィート</translation>
     </message>
     <message>
         <source>Metres</source>
-        <extracomment>A unit: metres, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <extracomment>A unit after its number in the report&apos;s line: metres. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
         <translation>メートル</translation>
     </message>
     <message>
         <source>Kilometres</source>
-        <extracomment>A unit: kilometres, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <extracomment>A unit after its number in the report&apos;s line: kilometres. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
         <translation>キロメートル</translation>
     </message>
     <message>
         <source>Miles</source>
-        <extracomment>A unit: miles, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <extracomment>A unit after its number in the report&apos;s line: miles. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
         <translation>マイル</translation>
     </message>
     <message>
         <source>Square Yards</source>
-        <extracomment>A unit: square yards, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <extracomment>A unit after its number in the report&apos;s line: square yards. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
         <translation>平方ヤード</translation>
     </message>
     <message>
         <source>Square Metres</source>
-        <extracomment>A unit: square metres, as counted by the number before it in the report&apos;s sentence: either one word or symbol for every number, or an ICU plural pattern over your language&apos;s CLDR plural categories, such as &quot;one {foot} other {feet}&quot;, with no #.</extracomment>
+        <extracomment>A unit after its number in the report&apos;s line: square metres. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
         <translation>平方メートル</translation>
     </message>
 </context>
@@ -271,17 +271,17 @@ a short report of a conversion on the default printer.
     <name>Mode</name>
     <message>
         <source>%1 %2 Is Converted into%3 %4</source>
-        <extracomment>The report&apos;s line for a conversion: %1 the value, %2 its unit, %3 the result, %4 its unit. The English original joins the verb to the result (&quot;into100&quot;); write the sentence as your language needs it.</extracomment>
+        <extracomment>The report&apos;s line for a conversion: %1 the value, %2 its unit, %3 the result, %4 its unit, each unit in the form its number counts (context &quot;Counted unit&quot;). The English original joins the verb to the result (&quot;into100&quot;); write the sentence as your language needs it.</extracomment>
         <translation>%2 %1 度は%4 %3 度に換算されます</translation>
     </message>
     <message>
         <source>%1 %2%3 %4 Is Converted into%5 %6</source>
-        <extracomment>The report&apos;s line for pounds and ounces: %1 the pounds, %2 their unit, %3 the ounces, %4 their unit, %5 the result, %6 its unit. The English original joins the pounds&apos; unit to the ounces (&quot;Lbs3&quot;) and the verb to the result (&quot;into980&quot;); write the sentence as your language needs it.</extracomment>
+        <extracomment>The report&apos;s line for pounds and ounces: %1 the pounds, %2 their unit, %3 the ounces, %4 their unit, %5 the result, %6 its unit, each unit in the form its number counts (context &quot;Counted unit&quot;). The English original joins the pounds&apos; unit to the ounces (&quot;Lbs3&quot;) and the verb to the result (&quot;into980&quot;); write the sentence as your language needs it.</extracomment>
         <translation>%1 %2 %3 %4は %5 %6に換算されます</translation>
     </message>
     <message>
         <source>%1 %2 Is Converted Into%3 %4</source>
-        <extracomment>The report&apos;s line for a conversion: %1 the value, %2 its unit, %3 the result, %4 its unit. The English original capitalises &quot;Into&quot; and joins it to the result (&quot;Into3.048&quot;); write the sentence as your language needs it.</extracomment>
+        <extracomment>The report&apos;s line for a conversion: %1 the value, %2 its unit, %3 the result, %4 its unit, each unit in the form its number counts (context &quot;Counted unit&quot;). The English original capitalises &quot;Into&quot; and joins it to the result (&quot;Into3.048&quot;); write the sentence as your language needs it.</extracomment>
         <translation>%1 %2は %3 %4に換算されます</translation>
     </message>
     <message>
@@ -412,7 +412,7 @@ a short report of a conversion on the default printer.
     </message>
     <message>
         <source>The report could not be printed: the printer %1 did not take the report: %2.</source>
-        <extracomment>%1 is the printer&apos;s name, %2 the print service&apos;s own words, without a final full stop.</extracomment>
+        <extracomment>%1 is the printer&apos;s name, %2 the print service&apos;s own words without a final full stop.</extracomment>
         <translation>レポートを印刷できませんでした: プリンター %1 がレポートを受け付けませんでした: %2。</translation>
     </message>
     <message>
@@ -433,7 +433,7 @@ a short report of a conversion on the default printer.
     <name>Report</name>
     <message>
         <source>Conversion Report</source>
-        <extracomment>The report&apos;s heading, also the printed document&apos;s title as a print queue lists it.</extracomment>
+        <extracomment>The report&apos;s heading, and the printed document&apos;s title as a print queue lists it.</extracomment>
         <translation>換算レポート</translation>
     </message>
     <message>
