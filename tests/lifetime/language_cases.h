@@ -6,10 +6,13 @@
 // in the real program over AT-SPI (language_process_test.cpp). Translators of a new language add
 // its row.
 
+#include "support/private_cups.h"
+
 #include <QKeySequence>
 #include <QRegularExpression>
 #include <QString>
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <map>
 #include <ostream>
 #include <string>
@@ -379,8 +382,7 @@ inline const Expected romanian{
 // Gaelic counts 3 to 10 in the plural (10 troighean), decimals in the singular (3.048 meatair).
 inline const Expected scottishGaelic{
     "Inneal-iompachaidh",
-    {"Buinidh am prògram iompachaidh seo do Drovanek, a ghoid e o Quillane!!",
-     "Tagh iompachadh"},
+    {"Buinidh am prògram iompachaidh seo do Drovanek, a ghoid e o Quillane!!", "Tagh iompachadh"},
     {"Ceart ma-thà"},
     "Iompaich",
     "Fahrenheit gu Celsius",
@@ -845,8 +847,7 @@ inline const Expected greek{
 // Hungarian counts with the singular: one plain word per unit, no plural pattern.
 inline const Expected hungarian{
     "Átváltó",
-    {"Ez az átváltóprogram Drovaneké, aki Quillane-től csórta el!!",
-     "Válasszon egy átváltást"},
+    {"Ez az átváltóprogram Drovaneké, aki Quillane-től csórta el!!", "Válasszon egy átváltást"},
     {"OK"},
     "Átváltás",
     "Fahrenheitről Celsiusra",
@@ -869,8 +870,7 @@ inline const Expected hungarian{
 // Turkish counts with the singular: one plain word per unit, no plural pattern.
 inline const Expected turkish{
     "Dönüştürücü",
-    {"Bu dönüştürme programı Drovanek'in; Quillane'den araklamış!!",
-     "Lütfen bir dönüştürme seçin"},
+    {"Bu dönüştürme programı Drovanek'in; Quillane'den araklamış!!", "Lütfen bir dönüştürme seçin"},
     {"Tamam"},
     "Dönüştür",
     "Fahrenhayttan santigrata",
@@ -981,8 +981,7 @@ inline const Expected thai{
 // CLDR's Hindi counts 0.3048 as one: 0.3048 फ़ुट, 3.048 फ़ीट.
 inline const Expected hindi{
     "परिवर्तक",
-    {"यह रूपांतरण प्रोग्राम Drovanek का है, जिसने इसे Quillane से चुराया है!!",
-     "कृपया कोई रूपांतरण चुनें"},
+    {"यह रूपांतरण प्रोग्राम Drovanek का है, जिसने इसे Quillane से चुराया है!!", "कृपया कोई रूपांतरण चुनें"},
     {"ठीक है"},
     "बदलें",
     "फ़ारेनहाइट से सेल्सियस",
@@ -1132,6 +1131,37 @@ inline std::vector<Words> wordsOf(const std::vector<std::string>& lines) {
         all.push_back(words);
     }
     return all;
+}
+
+// A printed report's words as two readers give them back: poppler's pdftotext and MuPDF's mutool.
+// Each splits some script's words that the other keeps whole (poppler: at a mark placed on its
+// letter, Thai ฟุต, and inside Arabic words; MuPDF: Devanagari, Bengali and Tamil clusters),
+// although the document tells the text of every cluster: a report reads right when one of them
+// gives its words back.
+struct Readings {
+    std::vector<Words> poppler, muPdf;
+};
+
+inline std::vector<Readings> printedReports(const cupstest::PrivateCups& cups, std::size_t count,
+                                            testprocess::Timeout timeout) {
+    using Reader = cupstest::PrivateCups::Reader;
+    const std::vector<std::string> byPoppler =
+        cups.waitForJobTexts(count, timeout, Reader::Poppler);
+    const std::vector<std::string> byMuPdf = cups.waitForJobTexts(count, timeout, Reader::MuPdf);
+    std::vector<Readings> reports;
+    for (std::size_t i = 0; i < byPoppler.size() && i < byMuPdf.size(); ++i)
+        reports.push_back({wordsOf(cupstest::printedLines(byPoppler[i])),
+                           wordsOf(cupstest::printedLines(byMuPdf[i]))});
+    return reports;
+}
+
+inline bool readsAs(const Readings& read, const std::vector<std::string>& lines) {
+    return read.poppler == wordsOf(lines) || read.muPdf == wordsOf(lines);
+}
+
+inline void PrintTo(const Readings& read, std::ostream* os) {
+    *os << "pdftotext: " << ::testing::PrintToString(read.poppler)
+        << "; mutool: " << ::testing::PrintToString(read.muPdf);
 }
 
 // An access key's mark taken out: "E&xit" reads "Exit".

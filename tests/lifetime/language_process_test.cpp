@@ -108,10 +108,10 @@ TEST_P(LanguageProcess, EverythingAUserMeetsIsInTheirLanguage) {
         ASSERT_EQ(waitToRead(reports[printed].metres, [&] { return result.text(); }),
                   reports[printed].metres);
         print.act("Press", atOnce);
-        const std::vector<std::string> jobs = cups.waitForJobTexts(printed + 1);
-        ASSERT_EQ(jobs.size(), printed + 1);
-        EXPECT_EQ(wordsOf(cupstest::printedLines(jobs[printed])), wordsOf(reports[printed].lines))
-            << reports[printed].feet << " feet";
+        const std::vector<Readings> read = printedReports(cups, printed + 1, patience);
+        ASSERT_EQ(read.size(), printed + 1);
+        EXPECT_TRUE(readsAs(read[printed], reports[printed].lines))
+            << reports[printed].feet << " feet: " << ::testing::PrintToString(read[printed]);
     }
 
     // With no printer left, the box says why.

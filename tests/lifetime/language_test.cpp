@@ -71,10 +71,10 @@ TEST_P(Language, CaptionsAccessKeysDirectionAndTheReportsSide) {
     click("Command4");
     convert("1", 4);
     click("Command4");
-    const std::vector<std::string> jobs = cups.waitForJobTexts(2);
-    ASSERT_EQ(jobs.size(), 2u);
-    EXPECT_EQ(wordsOf(cupstest::printedLines(jobs[0])), wordsOf(expected.report));
-    EXPECT_EQ(wordsOf(cupstest::printedLines(jobs[1])), wordsOf(expected.reportOfOne));
+    const std::vector<Readings> reports = printedReports(cups, 2, cupstest::patience);
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_TRUE(readsAs(reports[0], expected.report)) << ::testing::PrintToString(reports[0]);
+    EXPECT_TRUE(readsAs(reports[1], expected.reportOfOne)) << ::testing::PrintToString(reports[1]);
 
     // The report's heading stands where the language's lines start: on the right in a
     // right-to-left one.

@@ -281,14 +281,14 @@ void PrintTo(const Report& report, std::ostream* os) {
 const Report reports[] = {
     {"English", "en", "ten",
      {{"Conversion", "Report"}, {"Drovanek"}, {"ten", "Is", "Converted", "Into"}}, false},
-    // A Hebrew line that starts with a Latin word still reads from the right: the Latin word
-    // first, at the right margin.
-    {"Hebrew", "he", "ten", {{"דוח", "המרה"}, {"Drovanek"}, {"ten", "שווים"}}, true},
-    {"Arabic", "ar", "عشرة", {{"تقرير", "التحويل"}, {"Drovanek"}, {"عشرة", "تساوي"}}, true},
-    // A number and its Latin unit in an Arabic line: the number first, at the right margin, and
-    // its unit left of it, as an Arabic reader reads a quantity.
+    // A Latin word inside a Hebrew line stands where a Hebrew reader reads it: after the first
+    // word from the right margin, before the verb.
+    {"Hebrew", "he", "ten", {{"דוח", "המרה"}, {"Drovanek"}, {"המרת", "ten", "נותנת"}}, true},
+    {"Arabic", "ar", "عشرة", {{"تقرير", "التحويل"}, {"Drovanek"}, {"تحويل", "عشرة", "يعطي"}}, true},
+    // A number and its Latin unit in an Arabic line: the number first, nearer the right margin,
+    // and its unit left of it, as an Arabic reader reads a quantity.
     {"ArabicWithLatinUnitsAndDigits", "ar", "12 km",
-     {{"تقرير", "التحويل"}, {"Drovanek"}, {"12", "km", "تساوي"}}, true},
+     {{"تقرير", "التحويل"}, {"Drovanek"}, {"تحويل", "12", "km", "يعطي"}}, true},
 };
 // clang-format on
 

@@ -144,13 +144,18 @@ std::vector<QString> PrivateCups::jobFiles() const {
     return files;
 }
 
-std::vector<std::string> PrivateCups::waitForJobTexts(std::size_t count, Timeout timeout) const {
+std::vector<std::string> PrivateCups::waitForJobTexts(std::size_t count, Timeout timeout,
+                                                      Reader reader) const {
     if (!pollUntil(timeout, [&] { return jobFiles().size() >= count; }))
         throw std::runtime_error("the print server took " + std::to_string(jobFiles().size()) +
                                  " jobs, not " + std::to_string(count) + "; its log:\n" + log());
     std::vector<std::string> texts;
     for (const QString& file : jobFiles())
-        texts.push_back(runTool(findTool("pdftotext", "poppler-utils"), {file, "-"}).toStdString());
+        texts.push_back(
+            (reader == Reader::MuPdf
+                 ? runTool(findTool("mutool", "mupdf-tools"), {"draw", "-F", "txt", file})
+                 : runTool(findTool("pdftotext", "poppler-utils"), {file, "-"}))
+                .toStdString());
     return texts;
 }
 

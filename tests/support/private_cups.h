@@ -46,9 +46,14 @@ class PrivateCups {
 
     // The documents of the jobs the server has taken so far, oldest first.
     std::vector<QString> jobFiles() const;
-    // Waits until `count` jobs have been taken and returns the text of each document as
-    // pdftotext extracts it; throws if fewer come in time.
-    std::vector<std::string> waitForJobTexts(std::size_t count, Timeout timeout = patience) const;
+    // How a document's text is read back: as poppler's pdftotext reads it (and a desktop's PDF
+    // viewer copies it), or as MuPDF's mutool does, which keeps the words whole where poppler
+    // splits them: at a mark placed on its letter (Thai ฟุต) or inside an Arabic word.
+    enum class Reader { Poppler, MuPdf };
+    // Waits until `count` jobs have been taken and returns the text of each document as the
+    // reader extracts it; throws if fewer come in time.
+    std::vector<std::string> waitForJobTexts(std::size_t count, Timeout timeout = patience,
+                                             Reader reader = Reader::Poppler) const;
 
     // The title of each job the server has taken, oldest first.
     std::vector<std::string> jobTitles() const;
