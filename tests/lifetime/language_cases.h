@@ -1048,6 +1048,28 @@ inline const Expected tamil{
     false,
 };
 
+inline const Expected icelandic{
+    "Umreiknari",
+    {"Drovanek á þetta umreikningsforrit – og stal því frá Quillane!!", "Veldu umreikning"},
+    {"Í lagi"},
+    "Umreikna",
+    "Fahrenheit í Celsíus",
+    "Gildi til að umreikna",
+    "&Skrá",
+    {"&Prenta", "&Loka forritinu"},
+    QKeySequence(Qt::ALT | Qt::Key_S),
+    "Hætta",
+    "Viltu loka forritinu?",
+    {"Já", "Nei"},
+    {"Umreikningsskýrsla", "Drovanek", "10 fet = 3.048 metrar"},
+    {"Umreikningsskýrsla", "Drovanek", "1 fet = 0.3048 metrar"},
+    "Ekki tókst að prenta skýrsluna: enginn prentari hefur verið settur upp. Bættu við prentara í "
+    "prentarastillingum kerfisins og prentaðu svo aftur.",
+    "Notkun: converter [OPTION]...",
+    "converter: Óþekktur rofi „bogus“.",
+    false,
+};
+
 // clang-format off
 inline const LanguageCase cases[] = {
     {"German", {{"LANG", "de_DE.UTF-8"}}, german},
@@ -1103,6 +1125,7 @@ inline const LanguageCase cases[] = {
     {"Hindi", {{"LANG", "hi_IN.UTF-8"}}, hindi},
     {"Bengali", {{"LANG", "bn_BD.UTF-8"}}, bengali},
     {"Tamil", {{"LANG", "ta_IN.UTF-8"}}, tamil},
+    {"Icelandic", {{"LANG", "is_IS.UTF-8"}}, icelandic},
 };
 // clang-format on
 

@@ -75,6 +75,7 @@ TEST_P(Language, CaptionsAccessKeysDirectionAndTheReportsSide) {
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_TRUE(readsAs(reports[0], expected.report)) << ::testing::PrintToString(reports[0]);
     EXPECT_TRUE(readsAs(reports[1], expected.reportOfOne)) << ::testing::PrintToString(reports[1]);
+    cupstest::keepPrinted(cups.jobFiles().at(0), std::string("report-") + GetParam().name);
 
     // The report's heading stands where the language's lines start: on the right in a
     // right-to-left one.

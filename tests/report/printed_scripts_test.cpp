@@ -11,8 +11,6 @@
 #include "support/printed_pages.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -129,21 +127,6 @@ std::vector<std::string> words(const char* text) {
     return wordsOf(QString::fromUtf8(text));
 }
 
-// Keeps the printed document and a picture of its page where CONVERTER_ARTIFACTS names a folder:
-// printed-<row>.pdf and printed-<row>-1.png.
-void keepPicture(const QString& pdf, const std::string& name) {
-    const QString folder = qEnvironmentVariable("CONVERTER_ARTIFACTS");
-    if (folder.isEmpty())
-        return;
-    QDir().mkpath(folder);
-    const QString copy = QDir(folder).filePath(QString::fromStdString("printed-" + name + ".pdf"));
-    QFile::remove(copy);
-    QFile::copy(pdf, copy);
-    testprocess::runTool(testprocess::findTool("pdftoppm", "poppler-utils"),
-                         {"-png", "-r", "100", pdf,
-                          QDir(folder).filePath(QString::fromStdString("printed-" + name))});
-}
-
 // Gives Text1 its text as an input method, or a keyboard layout of the script, commits it.
 void commitInto(QLineEdit& box, const QString& text) {
     box.setFocus();
@@ -167,7 +150,7 @@ TEST_P(PrintedScripts, EveryCharacterIsDrawnByAFaceThatHasItAndReadsBackAsTyped)
     ASSERT_EQ(box.text().toStdString(), script.typed);
     const std::vector<Page> pages = printOnePage();
     ASSERT_EQ(pages.size(), 1u);
-    keepPicture(cups.jobFiles().back(), script.name);
+    cupstest::keepPrinted(cups.jobFiles().back(), script.name);
     if (script.unread)
         GTEST_SKIP() << script.unread << "; it reads:\n" << cups.waitForJobTexts(1).back();
 

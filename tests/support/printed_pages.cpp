@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/printed_pages.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <iostream>
@@ -58,6 +59,18 @@ std::vector<std::string> fonts(const QString& pdf) {
     for (const auto& match : fontLine.globalMatch(listed))
         found.push_back((match.captured(1) + " " + match.captured(2)).toStdString());
     return found;
+}
+
+void keepPrinted(const QString& pdf, const std::string& name) {
+    const QString folder = qEnvironmentVariable("CONVERTER_ARTIFACTS");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    const QString kept = QDir(folder).filePath(QString::fromStdString("printed-" + name));
+    QFile::remove(kept + ".pdf");
+    QFile::copy(pdf, kept + ".pdf");
+    testprocess::runTool(findTool("pdftoppm", "poppler-utils"),
+                         {"-png", "-r", "100", "-f", "1", "-l", "1", pdf, kept});
 }
 
 } // namespace cupstest

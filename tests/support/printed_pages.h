@@ -38,6 +38,10 @@ std::vector<Page> printedPages(const QString& pdf);
 // it is embedded.
 std::vector<std::string> fonts(const QString& pdf);
 
+// Keeps a printed document and a picture of its first page where CONVERTER_ARTIFACTS names a
+// folder, for a reader to look at: printed-<name>.pdf and printed-<name>-1.png.
+void keepPrinted(const QString& pdf, const std::string& name);
+
 } // namespace cupstest
 
 // The real window printing its report through a private CUPS server, and the pages of the job
