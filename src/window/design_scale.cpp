@@ -12,6 +12,8 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -34,7 +36,6 @@ QRect placed(QRect twips, double dpi, const QRect& client, Qt::LayoutDirection d
 struct Room {
     QRect text;      // where the style draws the caption or the typed text
     QRect indicator; // an option button's circle; empty for the other kinds
-    QString caption;
 };
 
 Room roomOf(const QWidget& control, QRect box) {
@@ -45,14 +46,14 @@ Room roomOf(const QWidget& control, QRect box) {
         opt.rect = box;
         opt.text = option->text();
         return {style.subElementRect(QStyle::SE_RadioButtonContents, &opt, option),
-                style.subElementRect(QStyle::SE_RadioButtonIndicator, &opt, option), opt.text};
+                style.subElementRect(QStyle::SE_RadioButtonIndicator, &opt, option)};
     }
     if (auto* button = qobject_cast<const QPushButton*>(&control)) {
         QStyleOptionButton opt;
         opt.initFrom(button);
         opt.rect = box;
         opt.text = button->text();
-        return {style.subElementRect(QStyle::SE_PushButtonContents, &opt, button), {}, opt.text};
+        return {style.subElementRect(QStyle::SE_PushButtonContents, &opt, button), {}};
     }
     if (auto* edit = qobject_cast<const QLineEdit*>(&control)) {
         QStyleOptionFrame opt;
@@ -60,42 +61,62 @@ Room roomOf(const QWidget& control, QRect box) {
         opt.rect = box;
         opt.lineWidth = style.pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, edit);
         opt.state |= QStyle::State_Sunken;
-        return {style.subElementRect(QStyle::SE_LineEditContents, &opt, edit), {}, {}};
+        return {style.subElementRect(QStyle::SE_LineEditContents, &opt, edit), {}};
     }
     // A label draws inside its frame and margins, which do not change with its size.
     const QMargins margins(control.contentsRect().left() - control.rect().left(),
                            control.contentsRect().top() - control.rect().top(),
                            control.rect().right() - control.contentsRect().right(),
                            control.rect().bottom() - control.contentsRect().bottom());
-    const auto* label = qobject_cast<const QLabel*>(&control);
-    return {box.marginsRemoved(margins), {}, label ? label->text() : QString()};
+    return {box.marginsRemoved(margins), {}};
 }
 
-// Whether the control's caption and those it may be given later, or a line of typed text, and
-// its circle are whole in the part of its box that the client area shows.
-bool contentFits(const DesignPlace& place, QRect box, const QRect& client) {
-    const QWidget& control = *place.control;
+// The room a control's words take, whatever the size of its box: a line of its font, and the
+// widest of its caption and those it may be given later (none for a text box). Measured once,
+// as the search for the size tries many.
+struct Words {
+    qreal height;
+    qreal width;
+};
+
+QString captionOf(const QWidget& control) {
+    if (auto* button = qobject_cast<const QAbstractButton*>(&control))
+        return button->text();
+    if (auto* label = qobject_cast<const QLabel*>(&control))
+        return label->text();
+    return {};
+}
+
+Words wordsOf(const DesignPlace& place) {
+    const QFontMetricsF metrics(place.control->font());
+    const auto width = [&](const QString& caption) {
+        return metrics.size(Qt::TextShowMnemonic, caption).width();
+    };
+    qreal widest = width(captionOf(*place.control));
+    for (const QString& caption : place.laterCaptions)
+        widest = std::max(widest, width(caption));
+    return {metrics.ascent() + metrics.descent(), widest};
+}
+
+// Whether the control's words and its circle are whole in the part of its box that the client
+// area shows.
+bool contentFits(const QWidget& control, const Words& words, QRect box, const QRect& client) {
     const QRect shown = box & client;
     const Room room = roomOf(control, box);
     if (!room.indicator.isNull() && !shown.contains(room.indicator))
         return false;
     const QRect text = room.text & shown;
-    const QFontMetricsF metrics(control.font());
-    if (metrics.ascent() + metrics.descent() > text.height())
-        return false;
-    const auto fitsWidth = [&](const QString& caption) {
-        return metrics.size(Qt::TextShowMnemonic, caption).width() <= text.width();
-    };
-    return fitsWidth(room.caption) &&
-           std::all_of(place.laterCaptions.begin(), place.laterCaptions.end(), fitsWidth);
+    return words.height <= text.height() && words.width <= text.width();
 }
 
 bool everythingFits(const QWidget& client, QSize clientTwips, std::span<const DesignPlace> places,
-                    double dpi) {
+                    std::span<const Words> words, double dpi) {
     const QRect area = pixelsOf(QRect(QPoint(), clientTwips), dpi);
-    return std::all_of(places.begin(), places.end(), [&](const DesignPlace& place) {
-        return contentFits(place, placed(place.twips, dpi, area, client.layoutDirection()), area);
-    });
+    for (std::size_t i = 0; i < places.size(); ++i)
+        if (!contentFits(*places[i].control, words[i],
+                         placed(places[i].twips, dpi, area, client.layoutDirection()), area))
+            return false;
+    return true;
 }
 
 } // namespace
@@ -104,7 +125,10 @@ double designDpi(const QWidget& client, QSize clientTwips, std::span<const Desig
     const double screenDpi = client.logicalDpiX();
     const double least =
         screenDpi * std::max(1.0, pointsOf(client.font(), screenDpi) / designFacePoints);
-    auto fits = [&](double dpi) { return everythingFits(client, clientTwips, places, dpi); };
+    std::vector<Words> words;
+    words.reserve(places.size());
+    std::transform(places.begin(), places.end(), std::back_inserter(words), wordsOf);
+    auto fits = [&](double dpi) { return everythingFits(client, clientTwips, places, words, dpi); };
     if (fits(least))
         return least;
     // Grows until everything fits, then closes in on the least that does. A style that fits
