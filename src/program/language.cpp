@@ -85,9 +85,13 @@ std::vector<std::string> chosenLanguages(const EnvironmentVariable& variable,
 std::vector<std::string> shippedLanguages(const QString& folder) {
     std::vector<std::string> languages;
     const QString prefix = "converter_", suffix = ".qm";
-    for (const QString& file : QDir(folder).entryList({prefix + '*' + suffix}, QDir::Files))
-        languages.push_back(
-            file.mid(prefix.size(), file.size() - prefix.size() - suffix.size()).toStdString());
+    // Matched by hand: a name filter is a wildcard, which Qt compiles into a regular expression,
+    // and that alone loads and JIT-compiles PCRE at every start (half a megabyte resident).
+    for (const QString& file : QDir(folder).entryList(QDir::Files))
+        if (file.size() > prefix.size() + suffix.size() && file.startsWith(prefix) &&
+            file.endsWith(suffix))
+            languages.push_back(
+                file.mid(prefix.size(), file.size() - prefix.size() - suffix.size()).toStdString());
     return languages;
 }
 
