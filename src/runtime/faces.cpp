@@ -60,7 +60,11 @@ QString userLanguage() {
 }
 
 QStringList facesFor(const QString& primary, const QString& language) {
-    if (!FcInit() || language.isEmpty() || language == "C" || language == "POSIX")
+    // English asks fontconfig nothing, at every start: its letters have no forms that differ by
+    // language, and a desktop face without them is left to Qt's own fallback.
+    const bool english =
+        language == "en" || language.startsWith("en-") || language.startsWith("en_");
+    if (english || !FcInit() || language.isEmpty() || language == "C" || language == "POSIX")
         return {primary};
     // fontconfig's names: "zh_CN" and "zh-CN" are "zh-cn", "ja_JP" is "ja".
     const Text tag{FcLangNormalize(fc(QString(language).replace('-', '_').toUtf8()))};
