@@ -2,8 +2,8 @@
 #include "program/language.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QLibraryInfo>
+#include <QResource>
 #include <QTranslator>
 #include <algorithm>
 #include <cstdlib>
@@ -83,11 +83,16 @@ std::vector<std::string> chosenLanguages(const EnvironmentVariable& variable,
 }
 
 std::vector<std::string> shippedLanguages(const QString& folder) {
+    // The folder's names as the resources list them. QDir would look each entry up again for its
+    // details, and its name filter is a wildcard, which Qt compiles into a regular expression
+    // (loading PCRE and its JIT, half a megabyte resident): at every start, in every language.
+    struct ResourceFolder : QResource {
+        using QResource::children;
+        using QResource::QResource;
+    };
     std::vector<std::string> languages;
     const QString prefix = "converter_", suffix = ".qm";
-    // Matched by hand: a name filter is a wildcard, which Qt compiles into a regular expression,
-    // and that alone loads and JIT-compiles PCRE at every start (half a megabyte resident).
-    for (const QString& file : QDir(folder).entryList(QDir::Files))
+    for (const QString& file : ResourceFolder(folder).children())
         if (file.size() > prefix.size() + suffix.size() && file.startsWith(prefix) &&
             file.endsWith(suffix))
             languages.push_back(
