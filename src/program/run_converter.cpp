@@ -5,12 +5,15 @@
 #include "program/command_line.h"
 #include "program/language.h"
 #include "program/routes.h"
+#include "program/window_icon.h"
 #include "runtime/message_box.h"
 #include "runtime/services.h"
 #include "window/converter.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <memory>
 #include <optional>
 
@@ -27,8 +30,10 @@ int runConverter(int argc, char** argv) {
     QApplication::setApplicationName(runtime::applicationTitle);
     QApplication::setDesktopFileName(CONVERTER_APP_ID);
     QIcon icon;
-    for (const char* size : {"48", "128"})
-        icon.addFile(QString(":/icons/%1/" CONVERTER_APP_ID ".png").arg(size));
+    for (const IconBitmap& bitmap : windowIconBitmaps())
+        icon.addPixmap(
+            QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(bitmap.pixels), bitmap.size,
+                                      bitmap.size, QImage::Format_ARGB32_Premultiplied)));
     QApplication::setWindowIcon(icon);
     runtime::DesktopServices desktop(app.get());
     Converter form(desktop.services());
