@@ -5,6 +5,8 @@
 #include "window/event_routing.h"
 #include "window/wording.h"
 
+#include <malloc.h>
+
 using runtime::Buttons;
 
 void Form_Load(Converter& form) {
@@ -21,5 +23,8 @@ void Form_Load(Converter& form) {
 
 void loadAndShow(Converter& form) {
     dispatch(form, Form_Load);
+    // The greetings leave a few hundred kilobytes of the heap freed in pieces (Qt reads the icon
+    // theme for the warning icon): given back before the window waits for the user.
+    malloc_trim(0);
     form.show();
 }
