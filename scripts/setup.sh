@@ -38,11 +38,15 @@ fi
 # point grouped by an apostrophe, a minus sign of its own, Arabic-Indic digits; US Letter countries
 # of the metric system, for the report's paper; and desktops in the translated languages and their
 # regions.
-[[ " $* " == *" tests "* ]] || exit 0
-test_locales=(de_DE en_US fr_FR de_CH sv_SE ar_EG en_CA es_MX en_PH
+wanted_locales=()
+[[ " $* " != *" tests "* ]] || wanted_locales+=(de_DE en_US fr_FR de_CH sv_SE ar_EG en_CA es_MX en_PH
     fr_CA es_ES pt_BR ru_RU ru_UA he_IL zh_CN zh_SG ja_JP)
+# The benchmark starts the program in a language of each script it may speak, in its locale.
+[[ " $* " != *" bench "* ]] || wanted_locales+=(en_US de_DE fr_FR el_GR ru_RU uk_UA ar_EG fa_IR
+    he_IL hi_IN bn_BD ta_IN th_TH ko_KR zh_CN zh_TW ja_JP)
+((${#wanted_locales[@]})) || exit 0
 missing_locales=()
-for l in "${test_locales[@]}"; do
+for l in "${wanted_locales[@]}"; do
     locale -a 2>/dev/null | grep -qi "^$l\.utf-\?8$" || missing_locales+=("$l")
 done
 if ((${#missing_locales[@]})); then
