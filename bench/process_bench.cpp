@@ -8,12 +8,15 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <locale.h>
 #include <memory>
 #include <poll.h>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -31,11 +34,77 @@ const std::string mainWindowTitle = " ";
 // A desktop in one language, as its locale names it: the program chooses its words from LANG
 // alone here, and titles its greetings in them.
 struct Language {
-    const char* lang;
-    std::string greetingTitle;
+    std::string name;   // as the tables show it, with its script
+    std::string code;   // of the converter's catalogue, converter_<code>.qm; none for English
+    const char* locale; // LANG
 };
-const Language english{"en_US.UTF-8", "Converter"};
-const Language german{"de_DE.UTF-8", "Umrechner"};
+const Language english{"English", "", "en_US.UTF-8"};
+const std::string englishTitle = "Converter";
+
+// For each script, the languages that may stand for it: the first that the converter carries,
+// and whose locale this machine has, is measured.
+struct Candidate {
+    const char* name;
+    const char* code;
+    const char* locale;
+};
+struct Script {
+    const char* name;
+    std::vector<Candidate> languages;
+};
+// clang-format off
+const Script scripts[] = {
+    {"Latin", {{"German", "de", "de_DE.UTF-8"}, {"French", "fr", "fr_FR.UTF-8"}}},
+    {"Greek", {{"Greek", "el", "el_GR.UTF-8"}}},
+    {"Cyrillic", {{"Russian", "ru", "ru_RU.UTF-8"}, {"Ukrainian", "uk", "uk_UA.UTF-8"}}},
+    {"Arabic", {{"Arabic", "ar", "ar_EG.UTF-8"}, {"Persian", "fa", "fa_IR.UTF-8"}}},
+    {"Hebrew", {{"Hebrew", "he", "he_IL.UTF-8"}}},
+    {"Devanagari", {{"Hindi", "hi", "hi_IN.UTF-8"}}},
+    {"Bengali", {{"Bengali", "bn", "bn_BD.UTF-8"}}},
+    {"Tamil", {{"Tamil", "ta", "ta_IN.UTF-8"}}},
+    {"Thai", {{"Thai", "th", "th_TH.UTF-8"}}},
+    {"Hangul", {{"Korean", "ko", "ko_KR.UTF-8"}}},
+    {"Han, simplified", {{"Simplified Chinese", "zh_CN", "zh_CN.UTF-8"}}},
+    {"Han, traditional", {{"Traditional Chinese", "zh_TW", "zh_TW.UTF-8"}}},
+    {"kana and Han", {{"Japanese", "ja", "ja_JP.UTF-8"}}},
+};
+// clang-format on
+
+bool localeExists(const char* name) {
+    const locale_t locale = newlocale(LC_ALL_MASK, name, nullptr);
+    if (locale)
+        freelocale(locale);
+    return locale != nullptr;
+}
+
+// The languages to measure, one a script; and, for the tables, why a script's are not.
+std::vector<Language> measuredLanguages(std::vector<std::string>& notMeasured) {
+    std::vector<std::string> carried;
+    std::istringstream list(CONVERTER_LANGUAGES);
+    for (std::string code; list >> code;)
+        carried.push_back(code);
+    std::vector<Language> measured;
+    for (const Script& script : scripts) {
+        std::vector<std::string> missingLocales;
+        const auto chosen =
+            std::find_if(script.languages.begin(), script.languages.end(), [&](const Candidate& c) {
+                if (std::find(carried.begin(), carried.end(), c.code) == carried.end())
+                    return false;
+                if (localeExists(c.locale))
+                    return true;
+                missingLocales.push_back(c.locale);
+                return false;
+            });
+        if (chosen != script.languages.end())
+            measured.push_back({std::string(chosen->name) + " (" + script.name + ")", chosen->code,
+                                chosen->locale});
+        else
+            for (const std::string& locale : missingLocales)
+                notMeasured.push_back(std::string(script.name) + ": this machine has no locale " +
+                                      locale);
+    }
+    return measured;
+}
 
 // Hears of every top-level window the server maps, on a connection of its own: polling the
 // window tree would add its own period to every figure.
@@ -64,6 +133,27 @@ class MapWatch {
 
     // Waits for a window titled `title` to be mapped; throws if none is within `timeout`.
     WindowId waitForMap(const std::string& title, testprocess::Timeout timeout) {
+        return waitForMap(
+                   timeout, [&](const std::string& mapped) { return mapped == title; },
+                   "titled \"" + title + "\"")
+            .first;
+    }
+
+    // Waits for the first window to be mapped, whatever its title; tells its title.
+    std::string waitForFirstMap(testprocess::Timeout timeout) {
+        return waitForMap(
+                   timeout, [](const std::string&) { return true; }, "at all")
+            .second;
+    }
+
+  private:
+    xcb_connection_t* connection_;
+    xcb_window_t root_;
+    xcb_atom_t netWmName_, utf8String_;
+
+    template <typename Wanted>
+    std::pair<WindowId, std::string> waitForMap(testprocess::Timeout timeout, Wanted wanted,
+                                                const std::string& which) {
         const auto deadline = Clock::now() + timeout;
         for (;;) {
             while (auto* event = xcb_poll_for_event(connection_)) {
@@ -71,25 +161,22 @@ class MapWatch {
                 if ((event->response_type & 0x7f) != XCB_MAP_NOTIFY)
                     continue;
                 const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
-                if (!map->override_redirect && titleOf(map->window) == title)
-                    return map->window;
+                if (map->override_redirect)
+                    continue;
+                if (std::string title = titleOf(map->window); wanted(title))
+                    return {map->window, title};
             }
             if (xcb_connection_has_error(connection_))
                 throw std::runtime_error("the X server went away");
             const auto left =
                 std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
             if (left <= 0ms)
-                throw std::runtime_error("no window titled \"" + title + "\" was shown within " +
+                throw std::runtime_error("no window " + which + " was shown within " +
                                          std::to_string(timeout.count()) + " ms");
             pollfd fd{xcb_get_file_descriptor(connection_), POLLIN, 0};
             poll(&fd, 1, static_cast<int>(left.count()));
         }
     }
-
-  private:
-    xcb_connection_t* connection_;
-    xcb_window_t root_;
-    xcb_atom_t netWmName_, utf8String_;
 
     void sync() {
         std::free(
@@ -129,16 +216,17 @@ class MapWatch {
 // A program on the screen, killed with the object.
 class Program {
   public:
-    Program(const XvfbSession& screen, const char* path, const Language& language) {
+    Program(const XvfbSession& screen, const char* path, const Language& language,
+            const QStringList& arguments = {}) {
         QProcessEnvironment environment = screen.environment();
         for (const char* overriding : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
             environment.remove(overriding);
-        environment.insert("LANG", language.lang);
+        environment.insert("LANG", language.locale);
         process_.setProcessEnvironment(environment);
         process_.setStandardOutputFile(QProcess::nullDevice());
         process_.setStandardErrorFile(QProcess::nullDevice());
         testprocess::endWithTestProcess(process_);
-        process_.start(path, QStringList{});
+        process_.start(path, arguments);
         if (!process_.waitForStarted(static_cast<int>(testprocess::toolTimeout.count())))
             throw std::runtime_error(std::string("cannot start ") + path + ": " +
                                      process_.errorString().toStdString());
@@ -180,15 +268,37 @@ class Program {
     QProcess process_;
 };
 
-// Process start to the first greeting on screen, in milliseconds.
+// Process start to the first greeting on screen, titled `title`, in milliseconds.
 double startUp(const XvfbSession& screen, MapWatch& maps, const char* program,
-               const Language& language = english) {
+               const Language& language = english, const std::string& title = englishTitle,
+               const QStringList& arguments = {}) {
     maps.drain();
     const auto start = Clock::now();
-    Program running(screen, program, language);
-    maps.waitForMap(language.greetingTitle, xsession::patience);
+    Program running(screen, program, language, arguments);
+    maps.waitForMap(title, xsession::patience);
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
+
+// The title of the first greeting of a program started in a language.
+std::string greetingTitle(const XvfbSession& screen, MapWatch& maps, const char* program,
+                          const Language& language, const QStringList& arguments = {}) {
+    maps.drain();
+    Program running(screen, program, language, arguments);
+    return maps.waitForFirstMap(xsession::patience);
+}
+
+// The floor's start in a language: with that language's catalogue.
+QStringList floorIn(const Language& language) {
+    return language.code.empty() ? QStringList{}
+                                 : QStringList{QString::fromStdString(language.code)};
+}
+
+// Start-up in each language measured, beside English, and each beside the floor in its language.
+struct LanguageSamples {
+    Language language;
+    std::string title;
+    std::vector<double> converter = {}, floor = {};
+};
 
 // Time for the window to settle once it is up: it paints and then waits for the user.
 constexpr auto settle = 1000ms;
@@ -196,7 +306,7 @@ constexpr auto settle = 1000ms;
 // Answers both greetings of a converter just started and waits for its window to settle.
 void toIdleWindow(const XvfbSession& screen, MapWatch& maps) {
     for (int greeting = 0; greeting < 2; ++greeting) {
-        const WindowId box = maps.waitForMap(english.greetingTitle, xsession::patience);
+        const WindowId box = maps.waitForMap(englishTitle, xsession::patience);
         screen.focus(box);
         screen.key("Return");
     }
@@ -223,40 +333,90 @@ double floorMemory(const XvfbSession& screen, MapWatch& maps) {
 } // namespace
 
 // With a file name, also writes there the Qt files the idle converter has loaded; with a second,
-// the rows of start-up in German against English.
+// the tables of start-up in each language; with a third, the languages measured, a line each: name,
+// catalogue and locale, apart by tabs.
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     try {
         XvfbSession screen;
         MapWatch maps(screen.display());
+        std::vector<std::string> notMeasured;
+        std::vector<LanguageSamples> languages;
+        std::string measured;
+        for (const Language& language : measuredLanguages(notMeasured)) {
+            languages.push_back({language, {}});
+            measured += language.name + '\t' + language.code + '\t' + language.locale + '\n';
+        }
+        if (argc > 3) {
+            QFile file(argv[3]);
+            if (!file.open(QIODevice::WriteOnly) ||
+                file.write(QByteArray::fromStdString(measured)) < 0)
+                throw std::runtime_error(std::string("cannot write ") + argv[3]);
+        }
         // Unmeasured first runs: the font and plugin caches fill, the files are read into memory.
+        // Each language's greeting is titled in it, by the converter and its floor alike.
         startUp(screen, maps, CONVERTER_BINARY);
-        startUp(screen, maps, CONVERTER_BINARY, german);
         startUp(screen, maps, FLOOR_GREETING_BINARY);
+        for (LanguageSamples& l : languages) {
+            l.title = greetingTitle(screen, maps, CONVERTER_BINARY, l.language);
+            const std::string floorTitle =
+                greetingTitle(screen, maps, FLOOR_GREETING_BINARY, l.language, floorIn(l.language));
+            if (l.title == englishTitle || l.title != floorTitle)
+                throw std::runtime_error("in " + l.language.name + " the converter greets as \"" +
+                                         l.title + "\" and its floor as \"" + floorTitle +
+                                         "\": the language was not taken");
+        }
 
-        // In English against the floor; in German, with its translations and Qt's to load, against
-        // English, in the same rounds.
+        // In the same rounds: English and its floor, then each language and its floor.
         bench::Row startRow{"Start-up to first greeting", "ms", 1};
-        startRow.target = "≤ 1.10";
-        std::vector<double> inGerman;
+        startRow.maxRatio = 1.03;
+        startRow.target = "≤ 1.03";
         for (int run = 0; run < bench::shortEventRuns(); ++run) {
             startRow.converter.push_back(startUp(screen, maps, CONVERTER_BINARY));
-            inGerman.push_back(startUp(screen, maps, CONVERTER_BINARY, german));
             startRow.floor.push_back(startUp(screen, maps, FLOOR_GREETING_BINARY));
+            for (LanguageSamples& l : languages) {
+                l.converter.push_back(startUp(screen, maps, CONVERTER_BINARY, l.language, l.title));
+                l.floor.push_back(startUp(screen, maps, FLOOR_GREETING_BINARY, l.language, l.title,
+                                          floorIn(l.language)));
+            }
         }
         bench::printRow(startRow);
-        // For the table of languages, printed after this one.
+        // For the tables of languages, printed after this one.
         if (argc > 2) {
-            QFile rows(argv[2]);
-            const bench::Comparison germanRow{"Start-up to first greeting", "ms", 1, inGerman,
-                                              startRow.converter};
-            if (!rows.open(QIODevice::WriteOnly) ||
-                rows.write(QByteArray::fromStdString(bench::comparisonRow(germanRow))) < 0)
+            std::string tables =
+                "The converter in a language of each script it speaks, chosen by LANG alone "
+                "(LANGUAGE, LC_ALL\nand LC_MESSAGES removed), against English "
+                "(LANG=en_US.UTF-8), in the same rounds as the rows\nabove: medians, with the "
+                "least and the most in brackets; within the noise where the 95 %\ninterval of "
+                "the ratio, from resampling both sides' runs, holds 1.\n\n"
+                "| Language (script) | runs | in the language | in English | ratio | 95 % interval "
+                "| within the noise |\n|---|---|---|---|---|---|---|\n";
+            for (const LanguageSamples& l : languages)
+                tables += bench::comparisonRow(
+                    {l.language.name, "ms", 1, l.converter, startRow.converter});
+            tables += "\nEach against its floor in the same language: the greeting box alone, "
+                      "its words from the\nconverter's catalogue and Qt's own. What Qt costs "
+                      "for the language's script is in both sides;\nthe ratio is what the "
+                      "converter adds, as the first table's is in English.\n\n"
+                      "| Figure | runs | converter | floor | ratio | target | met |\n"
+                      "|---|---|---|---|---|---|---|\n";
+            for (const LanguageSamples& l : languages) {
+                bench::Row row{"Start-up in " + l.language.name, "ms", 1, l.converter, l.floor};
+                row.maxRatio = startRow.maxRatio;
+                row.target = startRow.target;
+                tables += bench::rowText(row);
+            }
+            for (const std::string& reason : notMeasured)
+                tables += "\nNot measured: " + reason + ".";
+            QFile file(argv[2]);
+            if (!file.open(QIODevice::WriteOnly) ||
+                file.write(QByteArray::fromStdString(tables)) < 0)
                 throw std::runtime_error(std::string("cannot write ") + argv[2]);
         }
 
         bench::Row memoryRow{"Peak memory, window idle", "MiB", 1};
-        memoryRow.target = "≤ 1.10";
+        memoryRow.maxRatio = 1.05;
+        memoryRow.target = "≤ 1.05";
         for (int run = 0; run < bench::runs(); ++run) {
             memoryRow.converter.push_back(converterMemory(screen, maps));
             memoryRow.floor.push_back(floorMemory(screen, maps));

@@ -14,25 +14,24 @@ runs=${BENCH_RUNS:-21}
 ((runs >= 10)) || runs=10
 export BENCH_RUNS=$runs
 
-echo "Converter against its floors on $(nproc) cores, $(uname -r): runs of each side interleaved;"
-echo "medians, with the least and the most in brackets; the ratio is of the medians."
+echo "Converter against its floors on $(nproc) cores, $(uname -r), load average $(cut -d' ' -f1-3 \
+    /proc/loadavg) at the start:"
+echo "runs of each side interleaved; medians, with the least and the most in brackets; the ratio is"
+echo "of the medians."
 echo
 echo "| Figure | runs | converter | floor | ratio | target | met |"
 echo "|---|---|---|---|---|---|---|"
-"$bench/process_bench" "$work/loaded" "$work/languages"
+"$bench/process_bench" "$work/loaded" "$work/languages" "$work/measured"
 "$bench/convert_bench"
 # libcups would read the user's lpoptions too, where a default printer of their own may be set.
 mkdir -p "$work/home"
 HOME=$work/home CUPS_SERVERROOT=$work/home "$bench/print_bench"
 
 echo
-echo "The converter in German (LANG=de_DE.UTF-8) against English (LANG=en_US.UTF-8), in the same"
-echo "rounds as the rows above: medians, with the least and the most in brackets; within the noise"
-echo "where the 95 % interval of the ratio, from resampling both sides' runs, holds 1."
-echo
-echo "| Figure | runs | German | English | ratio | 95 % interval | within the noise |"
-echo "|---|---|---|---|---|---|---|"
 cat "$work/languages"
+echo
+echo
+bash "$(dirname "$0")/instructions.sh" "$build" "$work/measured"
 
 echo
 echo "| File | size |"
@@ -53,3 +52,5 @@ while read -r path; do
     total=$((total + $(stat -L -c %s "$path")))
 done < <(sort -u "$work/loaded")
 echo "| Qt libraries and plugins, together | $(( (total + 512) / 1024 )) KiB |"
+echo
+echo "Load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)."

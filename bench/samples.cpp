@@ -32,16 +32,23 @@ Summary summarise(std::vector<double> samples) {
     return {median, samples.front(), samples.back()};
 }
 
-void printRow(const Row& row) {
+std::string rowText(const Row& row) {
     const Summary converter = summarise(row.converter);
     const Summary floor = summarise(row.floor);
     const double ratio = converter.median / floor.median;
     const bool met = ratio <= row.maxRatio && row.otherwiseMet;
     const int d = row.decimals;
-    std::printf("| %s | %zu | %.*f %s (%.*f–%.*f) | %.*f %s (%.*f–%.*f) | %.2f | %s | %s |\n",
-                row.figure.c_str(), row.converter.size(), d, converter.median, row.unit.c_str(), d,
-                converter.min, d, converter.max, d, floor.median, row.unit.c_str(), d, floor.min, d,
-                floor.max, ratio, row.target.c_str(), met ? "yes" : "**no**");
+    char text[512];
+    std::snprintf(text, sizeof text,
+                  "| %s | %zu | %.*f %s (%.*f–%.*f) | %.*f %s (%.*f–%.*f) | %.2f | %s | %s |\n",
+                  row.figure.c_str(), row.converter.size(), d, converter.median, row.unit.c_str(),
+                  d, converter.min, d, converter.max, d, floor.median, row.unit.c_str(), d,
+                  floor.min, d, floor.max, ratio, row.target.c_str(), met ? "yes" : "**no**");
+    return text;
+}
+
+void printRow(const Row& row) {
+    std::fputs(rowText(row).c_str(), stdout);
     std::fflush(stdout);
 }
 

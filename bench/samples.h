@@ -35,7 +35,8 @@ struct Row {
     std::string target = {};  // as the table shows it
     bool otherwiseMet = true; // a bound of the figure beyond the ratio
 };
-// Prints the row as a Markdown table row.
+// The row as a Markdown table row; and printed.
+std::string rowText(const Row& row);
 void printRow(const Row& row);
 
 // One figure of the converter in two settings, the one tried against the usual one (German

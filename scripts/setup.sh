@@ -38,14 +38,14 @@ fi
 # point grouped by an apostrophe, a minus sign of its own, Arabic-Indic, Persian and Bengali
 # digits; US Letter countries of the metric system, for the report's paper; regions of the
 # translated languages; and the locale each translated language is tested in, from
-# translations/LANGUAGES.
-[[ " $* " == *" tests "* ]] || exit 0
-test_locales=(en_US de_DE de_CH sv_SE ar_EG fa_IR bn_BD en_CA es_MX en_PH fr_CA ru_UA zh_SG)
+# translations/LANGUAGES, in which the benchmark also starts the program.
+[[ " $* " == *" tests "* || " $* " == *" bench "* ]] || exit 0
+wanted_locales=(en_US de_DE de_CH sv_SE ar_EG fa_IR bn_BD en_CA es_MX en_PH fr_CA ru_UA zh_SG)
 while read -r _ locale _; do
-    test_locales+=("$locale")
+    wanted_locales+=("$locale")
 done < <(grep -v '^#' "$(dirname "$0")/../translations/LANGUAGES")
 missing_locales=()
-for l in "${test_locales[@]}"; do
+for l in "${wanted_locales[@]}"; do
     locale -a 2>/dev/null | grep -qi "^$l\.utf-\?8$" || missing_locales+=("$l")
 done
 if ((${#missing_locales[@]})); then

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QResource>
 #include <QTranslator>
 #include <algorithm>
 #include <cstdlib>
@@ -94,11 +95,20 @@ std::vector<std::string> chosenLanguages(const EnvironmentVariable& variable,
 }
 
 std::vector<std::string> shippedLanguages(const QString& folder) {
+    // The folder's names as the resources list them. QDir would look each entry up again for its
+    // details, and its name filter is a wildcard, which Qt compiles into a regular expression
+    // (loading PCRE and its JIT, half a megabyte resident): at every start, in every language.
+    struct ResourceFolder : QResource {
+        using QResource::children;
+        using QResource::QResource;
+    };
     std::vector<std::string> languages;
     const QString prefix = "converter_", suffix = ".qm";
-    for (const QString& file : QDir(folder).entryList({prefix + '*' + suffix}, QDir::Files))
-        languages.push_back(
-            file.mid(prefix.size(), file.size() - prefix.size() - suffix.size()).toStdString());
+    for (const QString& file : ResourceFolder(folder).children())
+        if (file.size() > prefix.size() + suffix.size() && file.startsWith(prefix) &&
+            file.endsWith(suffix))
+            languages.push_back(
+                file.mid(prefix.size(), file.size() - prefix.size() - suffix.size()).toStdString());
     return languages;
 }
 

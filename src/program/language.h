@@ -25,7 +25,8 @@ using EnvironmentVariable = std::function<std::string(const char* name)>;
 std::vector<std::string> chosenLanguages(const EnvironmentVariable& variable,
                                          const std::vector<std::string>& shipped);
 
-// The languages the program carries a translation of: converter_<language>.qm in `folder`.
+// The languages the program carries a translation of: converter_<language>.qm in `folder`, a
+// folder of the resources.
 std::vector<std::string> shippedLanguages(const QString& folder);
 
 // Where the program's translations are: in its resources.

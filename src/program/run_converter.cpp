@@ -6,6 +6,7 @@
 #include "program/command_line.h"
 #include "program/language.h"
 #include "program/routes.h"
+#include "program/window_icon.h"
 #include "runtime/message_box.h"
 #include "runtime/services.h"
 #include "runtime/translation.h"
@@ -13,6 +14,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,8 +36,10 @@ int runConverter(int argc, char** argv) {
         QString::fromStdString(std::string(runtime::applicationTitle.english)));
     QApplication::setDesktopFileName(CONVERTER_APP_ID);
     QIcon icon;
-    for (const char* size : {"48", "128"})
-        icon.addFile(QString(":/icons/%1/" CONVERTER_APP_ID ".png").arg(size));
+    for (const IconBitmap& bitmap : windowIconBitmaps())
+        icon.addPixmap(
+            QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(bitmap.pixels), bitmap.size,
+                                      bitmap.size, QImage::Format_ARGB32_Premultiplied)));
     QApplication::setWindowIcon(icon);
     runtime::DesktopServices desktop(app.get(), printing::makeCupsPrinter());
     Converter form(desktop.services());

@@ -54,7 +54,11 @@ bool hasLanguage(const Pattern& face, const FcChar8* language) {
 } // namespace
 
 QStringList facesFor(const QString& primary, const QString& language) {
-    if (!FcInit() || language.isEmpty() || language == "C" || language == "POSIX")
+    // English asks fontconfig nothing, at every start: its letters have no forms that differ by
+    // language, and a desktop face without them is left to Qt's own fallback.
+    const bool english =
+        language == "en" || language.startsWith("en-") || language.startsWith("en_");
+    if (english || !FcInit() || language.isEmpty() || language == "C" || language == "POSIX")
         return {primary};
     // fontconfig's names: "zh_CN" and "zh-CN" are "zh-cn", "ja_JP" is "ja", "zh_TW" "zh-tw".
     const Text tag{FcLangNormalize(fc(QString(language).replace('-', '_').toUtf8()))};

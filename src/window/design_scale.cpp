@@ -16,6 +16,8 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -38,7 +40,6 @@ QRect placed(QRect twips, double dpi, const QRect& client, Qt::LayoutDirection d
 struct Room {
     QRect text;      // where the style draws the caption or the typed text
     QRect indicator; // an option button's circle; empty for the other kinds
-    QString caption;
 };
 
 Room roomOf(const QWidget& control, QRect box) {
@@ -49,14 +50,14 @@ Room roomOf(const QWidget& control, QRect box) {
         opt.rect = box;
         opt.text = option->text();
         return {style.subElementRect(QStyle::SE_RadioButtonContents, &opt, option),
-                style.subElementRect(QStyle::SE_RadioButtonIndicator, &opt, option), opt.text};
+                style.subElementRect(QStyle::SE_RadioButtonIndicator, &opt, option)};
     }
     if (auto* button = qobject_cast<const QPushButton*>(&control)) {
         QStyleOptionButton opt;
         opt.initFrom(button);
         opt.rect = box;
         opt.text = button->text();
-        return {style.subElementRect(QStyle::SE_PushButtonContents, &opt, button), {}, opt.text};
+        return {style.subElementRect(QStyle::SE_PushButtonContents, &opt, button), {}};
     }
     if (auto* edit = qobject_cast<const QLineEdit*>(&control)) {
         QStyleOptionFrame opt;
@@ -64,15 +65,30 @@ Room roomOf(const QWidget& control, QRect box) {
         opt.rect = box;
         opt.lineWidth = style.pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, edit);
         opt.state |= QStyle::State_Sunken;
-        return {style.subElementRect(QStyle::SE_LineEditContents, &opt, edit), {}, {}};
+        return {style.subElementRect(QStyle::SE_LineEditContents, &opt, edit), {}};
     }
     // A label draws inside its frame and margins, which do not change with its size.
     const QMargins margins(control.contentsRect().left() - control.rect().left(),
                            control.contentsRect().top() - control.rect().top(),
                            control.rect().right() - control.contentsRect().right(),
                            control.rect().bottom() - control.contentsRect().bottom());
-    const auto* label = qobject_cast<const QLabel*>(&control);
-    return {box.marginsRemoved(margins), {}, label ? label->text() : QString()};
+    return {box.marginsRemoved(margins), {}};
+}
+
+// The room a control's words take, whatever the size of its box: a line of its font, and the
+// widest of its caption and those it may be given later (none for a text box). Measured once,
+// as the search for the size tries many.
+struct Words {
+    qreal height;
+    qreal width;
+};
+
+QString captionOf(const QWidget& control) {
+    if (auto* button = qobject_cast<const QAbstractButton*>(&control))
+        return button->text();
+    if (auto* label = qobject_cast<const QLabel*>(&control))
+        return label->text();
+    return {};
 }
 
 // A caption's line as it is drawn: its ascent and descent, those of every face that draws a part
@@ -80,7 +96,7 @@ Room roomOf(const QWidget& control, QRect box) {
 // from the start of its baseline, each glyph's own box at the place shaping gives it (a mark
 // above or below its letter).
 struct Line {
-    double ascent = 0, descent = 0;
+    qreal ascent = 0, descent = 0;
     QRectF ink;
 };
 
@@ -103,39 +119,48 @@ Line lineOf(const QFont& font, const QString& caption) {
     return line;
 }
 
-// Whether the control's caption and those it may be given later, or a line of typed text, and
-// its circle are whole in the part of its box that the client area shows.
-bool contentFits(const DesignPlace& place, QRect box, const QRect& client) {
-    const QWidget& control = *place.control;
+// In whole pixels, as a caption is drawn, and as far as its ink reaches: in some faces (Noto Sans)
+// the last letter's ink stands a little past its advance, and marks may stand past the line. A
+// caption is drawn centred on its line, so room beyond either edge is needed on both.
+Words wordsOf(const DesignPlace& place) {
+    const QFont& font = place.control->font();
+    const QFontMetricsF metrics(font);
+    Words words{metrics.ascent() + metrics.descent(), 0};
+    const auto take = [&](const QString& caption) {
+        const Line line = lineOf(font, caption);
+        const qreal ascent = std::max(metrics.ascent(), line.ascent);
+        const qreal descent = std::max(metrics.descent(), line.descent);
+        const qreal beyondLine =
+            std::max({0.0, -line.ink.top() - ascent, line.ink.bottom() - descent});
+        const qreal advance = metrics.size(Qt::TextShowMnemonic, caption).width();
+        words.width = std::max(words.width, std::ceil(std::max(advance, line.ink.right())));
+        words.height = std::max(words.height, std::ceil(ascent + descent + 2 * beyondLine));
+    };
+    take(captionOf(*place.control));
+    for (const QString& caption : place.laterCaptions)
+        take(caption);
+    return words;
+}
+
+// Whether the control's words and its circle are whole in the part of its box that the client
+// area shows.
+bool contentFits(const QWidget& control, const Words& words, QRect box, const QRect& client) {
     const QRect shown = box & client;
     const Room room = roomOf(control, box);
     if (!room.indicator.isNull() && !shown.contains(room.indicator))
         return false;
     const QRect text = room.text & shown;
-    const QFontMetricsF metrics(control.font());
-    // In whole pixels, as a caption is drawn, and as far as its ink reaches: in some faces (Noto
-    // Sans) the last letter's ink stands a little past its advance, and marks may stand past the
-    // line. A caption is drawn centred on its line, so room beyond either edge is needed on both.
-    const auto fits = [&](const QString& caption) {
-        const Line line = lineOf(control.font(), caption);
-        const double ascent = std::max(metrics.ascent(), line.ascent);
-        const double descent = std::max(metrics.descent(), line.descent);
-        const double advance = metrics.size(Qt::TextShowMnemonic, caption).width();
-        const double beyondLine =
-            std::max({0.0, -line.ink.top() - ascent, line.ink.bottom() - descent});
-        return std::ceil(std::max(advance, line.ink.right())) <= text.width() &&
-               std::ceil(ascent + descent + 2 * beyondLine) <= text.height();
-    };
-    return fits(room.caption) &&
-           std::all_of(place.laterCaptions.begin(), place.laterCaptions.end(), fits);
+    return words.height <= text.height() && words.width <= text.width();
 }
 
 bool everythingFits(const QWidget& client, QSize clientTwips, std::span<const DesignPlace> places,
-                    double dpi) {
+                    std::span<const Words> words, double dpi) {
     const QRect area = pixelsOf(QRect(QPoint(), clientTwips), dpi);
-    return std::all_of(places.begin(), places.end(), [&](const DesignPlace& place) {
-        return contentFits(place, placed(place.twips, dpi, area, client.layoutDirection()), area);
-    });
+    for (std::size_t i = 0; i < places.size(); ++i)
+        if (!contentFits(*places[i].control, words[i],
+                         placed(places[i].twips, dpi, area, client.layoutDirection()), area))
+            return false;
+    return true;
 }
 
 } // namespace
@@ -144,7 +169,10 @@ double designDpi(const QWidget& client, QSize clientTwips, std::span<const Desig
     const double screenDpi = client.logicalDpiX();
     const double least =
         screenDpi * std::max(1.0, pointsOf(client.font(), screenDpi) / designFacePoints);
-    auto fits = [&](double dpi) { return everythingFits(client, clientTwips, places, dpi); };
+    std::vector<Words> words;
+    words.reserve(places.size());
+    std::transform(places.begin(), places.end(), std::back_inserter(words), wordsOf);
+    auto fits = [&](double dpi) { return everythingFits(client, clientTwips, places, words, dpi); };
     if (fits(least))
         return least;
     // Grows until everything fits, then closes in on the least that does. A style that fits
