@@ -5,8 +5,6 @@
 #include "window/converter.h"
 #include "window/event_routing.h"
 
-#include <malloc.h>
-
 using runtime::Buttons;
 using runtime::translated;
 
@@ -25,8 +23,5 @@ void Form_Load(Converter& form) {
 
 void loadAndShow(Converter& form) {
     dispatch(form, Form_Load);
-    // The greetings leave a few hundred kilobytes of the heap freed in pieces (Qt reads the icon
-    // theme for the warning icon): given back before the window waits for the user.
-    malloc_trim(0);
     form.show();
 }
