@@ -76,6 +76,10 @@ TEST_P(Language, CaptionsAccessKeysDirectionAndTheReportsSide) {
     EXPECT_TRUE(readsAs(reports[0], expected.report)) << ::testing::PrintToString(reports[0]);
     EXPECT_TRUE(readsAs(reports[1], expected.reportOfOne)) << ::testing::PrintToString(reports[1]);
     cupstest::keepPrinted(cups.jobFiles().at(0), std::string("report-") + GetParam().name);
+    // The print queue lists each job by the report's heading, and the document gives a reader the
+    // same title: in the user's words.
+    EXPECT_EQ(cups.jobTitles(), (Words{expected.report[0], expected.report[0]}));
+    EXPECT_EQ(cupstest::title(cups.jobFiles().at(0)), expected.report[0]);
 
     // The report's heading stands where the language's lines start: on the right in a
     // right-to-left one.

@@ -196,6 +196,20 @@ TEST_P(PrintedScripts, EveryCharacterIsDrawnByAFaceThatHasItAndReadsBackAsTyped)
 INSTANTIATE_TEST_SUITE_P(Scripts, PrintedScripts, ::testing::ValuesIn(scripts),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A character that is no text, U+0000 among pasted digits, prints as the replacement character in
+// its place; the characters after it, and the rest of the report, print as they stand.
+TEST_F(PrintedPaperTest, ANulCharacterPrintsAsTheReplacementCharacter) {
+    selectMode(4);
+    auto& box = form->control<QLineEdit>("Text1");
+    commitInto(box, QStringLiteral("12") + QChar(0) + QStringLiteral("34 ab"));
+    ASSERT_EQ(box.text().size(), 8);
+    ASSERT_EQ(printOnePage().size(), 1u);
+    const std::string text = cups.waitForJobTexts(1).back();
+    EXPECT_EQ(wordsRead(text), words("Conversion Report Drovanek 12\uFFFD34 ab Is Converted Into"))
+        << "as printed:\n"
+        << text;
+}
+
 // The words of one line of a page, by their places.
 using Row = std::vector<Word>;
 

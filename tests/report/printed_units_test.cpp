@@ -19,8 +19,10 @@ struct Row {
     const char* name;
     const char* language;
     runtime::NumberNotation notation;
-    const char* feet; // typed into Text1, converted to metres
-    const char* line; // the report's line of it
+    int mode;
+    const char* value;  // typed into Text1
+    const char* ounces; // typed into Text2 where the mode shows it
+    const char* line;   // the report's line of the conversion
 };
 
 void PrintTo(const Row& row, std::ostream* os) {
@@ -33,11 +35,19 @@ const runtime::NumberNotation decimalComma{.decimalSeparator = ",", .groupSepara
 
 // clang-format off
 const Row rows[] = {
-    {"French1Foot", "fr", decimalComma, "1", "1 pied = 0,3048 mètre"},
-    {"French10Feet", "fr", decimalComma, "10", "10 pieds = 3,048 mètres"},
-    {"Russian2Feet", "ru", decimalComma, "2", "2 фута = 0,6096 метра"},
+    {"French1Foot", "fr", decimalComma, 4, "1", "", "1 pied = 0,3048 mètre"},
+    {"French10Feet", "fr", decimalComma, 4, "10", "", "10 pieds = 3,048 mètres"},
+    {"Russian2Feet", "ru", decimalComma, 4, "2", "", "2 фута = 0,6096 метра"},
     // In the C locale's digits: pdftotext gives right-to-left runs back in an order of their own.
-    {"Arabic10Feet", "ar", {}, "10", "10 أقدام = 3.048 متر"},
+    {"Arabic10Feet", "ar", {}, 4, "10", "", "10 أقدام = 3.048 متر"},
+    // Each unit by its own number: the pounds by theirs, the ounces by theirs.
+    {"French1Pound2Ounces", "fr", decimalComma, 3, "1", "2", "1 livre et 2 onces = 504 grammes"},
+    // Judged to the fifteenth significant digit, as the box shows it: a decimal, not one.
+    {"RussianFifteenDigitsOfFeet", "ru", decimalComma, 4, "1,00000000000001", "",
+     "1,00000000000001 фута = 0,304800000000003 метра"},
+    // A result written with an exponent is judged with it: French counts 3,048E-05 as `many`,
+    // which the pattern gives in its `other` form.
+    {"FrenchMetresWithAnExponent", "fr", decimalComma, 4, "0,0001", "", "0,0001 pied = 3,048E-05 mètres"},
 };
 // clang-format on
 
@@ -53,7 +63,11 @@ class PrintedUnits : public ::testing::WithParamInterface<Row>,
 } // namespace
 
 TEST_P(PrintedUnits, EachUnitTakesTheFormOfItsNumber) {
-    convert(GetParam().feet, 4);
+    selectMode(GetParam().mode);
+    typeInto("Text1", GetParam().value);
+    if (*GetParam().ounces)
+        typeInto("Text2", GetParam().ounces);
+    click("Command1");
     click("Command4");
     const std::vector<std::string> jobs = cups.waitForJobTexts(1);
     ASSERT_EQ(jobs.size(), 1u);

@@ -49,6 +49,13 @@ std::vector<Page> printedPages(const QString& pdf) {
     return pages;
 }
 
+std::string title(const QString& pdf) {
+    const QString info = QString::fromUtf8(testprocess::runTool(
+        findTool("pdfinfo", "poppler-utils"), {"-enc", "UTF-8", pdf}, plainEnvironment()));
+    const QRegularExpression titleLine("^Title: +(.*)$", QRegularExpression::MultilineOption);
+    return titleLine.match(info).captured(1).toStdString();
+}
+
 std::vector<std::string> fonts(const QString& pdf) {
     const QString listed =
         testprocess::runTool(findTool("pdffonts", "poppler-utils"), {pdf}, plainEnvironment());

@@ -34,6 +34,9 @@ inline constexpr Margins halfInchAround{halfInch, halfInch, halfInch, halfInch};
 // Each page of a document as pdfinfo sizes it and pdftotext places its words.
 std::vector<Page> printedPages(const QString& pdf);
 
+// The document's title, as pdfinfo gives it to a reader.
+std::string title(const QString& pdf);
+
 // Each font of a document as pdffonts lists it: its name without the subset tag, and whether
 // it is embedded.
 std::vector<std::string> fonts(const QString& pdf);
