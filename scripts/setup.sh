@@ -43,7 +43,7 @@ fi
 wanted_locales=(en_US de_DE de_CH sv_SE ar_EG fa_IR bn_BD en_CA es_MX en_PH fr_CA ru_UA zh_SG)
 while read -r _ locale _; do
     wanted_locales+=("$locale")
-done < <(grep -v '^#' "$(dirname "$0")/../translations/LANGUAGES")
+done < <(grep -Ev '^[[:space:]]*(#|$)' "$(dirname "$0")/../translations/LANGUAGES")
 missing_locales=()
 for l in "${wanted_locales[@]}"; do
     locale -a 2>/dev/null | grep -qi "^$l\.utf-\?8$" || missing_locales+=("$l")
