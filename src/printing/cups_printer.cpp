@@ -109,7 +109,7 @@ template <typename Function> void bind(void* library, Function& function, const 
     if (!function)
         //: %1 is the name of a function of the CUPS library, as it stands.
         throw failure(TRANSLATABLE("Printer", "The report could not be printed: the CUPS "
-                                                   "library has no %1."),
+                                              "library has no %1."),
                       fromCups(name));
 }
 
@@ -119,7 +119,7 @@ Cups openCups() {
     if (!library)
         //: %1 is the system loader's own words, in English.
         throw failure(TRANSLATABLE("Printer", "The report could not be printed: the CUPS "
-                                                   "library cannot be loaded (%1)."),
+                                              "library cannot be loaded (%1)."),
                       fromCups(dlerror()));
     Cups cups;
 #define CUPS_BIND(name) bind(library, cups.name, #name);
@@ -154,8 +154,8 @@ struct Connection {
                                    cups().cupsEncryption(), 1, connectTimeoutMs, nullptr);
         if (!http)
             throw failure(TRANSLATABLE("Printer", "The report could not be printed: no print "
-                                                       "service is running. Start the print "
-                                                       "service (CUPS), then print again."));
+                                                  "service is running. Start the print "
+                                                  "service (CUPS), then print again."));
         // A server that takes the connection and then hangs would otherwise be waited for
         // forever: give up on an answer that does not come.
         constexpr double answerTimeoutSeconds = 10;
@@ -177,18 +177,18 @@ struct Connection {
 
 PrinterError noAnswer() {
     return failure(TRANSLATABLE("Printer", "The report could not be printed: the print "
-                                                "service did not answer in time. Wait a moment, "
-                                                "or restart the print service, then print again."));
+                                           "service did not answer in time. Wait a moment, "
+                                           "or restart the print service, then print again."));
 }
 
 PrinterError serverProblem() {
     const QString reason = cupsReason();
     if (reason.isEmpty())
         return failure(TRANSLATABLE("Printer", "The report could not be printed: the print "
-                                                    "service reported a problem: no answer."));
+                                               "service reported a problem: no answer."));
     //: %1 is the print service's own words, without a final full stop.
     return failure(TRANSLATABLE("Printer", "The report could not be printed: the print "
-                                                "service reported a problem: %1."),
+                                           "service reported a problem: %1."),
                    reason);
 }
 
@@ -222,25 +222,25 @@ PrinterError noDefault(const Connection& server) {
         return serverProblem();
     if (count == 0)
         return failure(TRANSLATABLE("Printer", "The report could not be printed: no printer "
-                                                    "is set up. Add a printer in the system's "
-                                                    "printer settings, then print again."));
+                                               "is set up. Add a printer in the system's "
+                                               "printer settings, then print again."));
     if (!name.empty() && !namedIsThere)
         //: %1 is the printer's name.
         return failure(TRANSLATABLE("Printer", "The report could not be printed: the default "
-                                                    "printer %1 is not set up any more. Choose "
-                                                    "another default printer in the system's "
-                                                    "printer settings, then print again."),
+                                               "printer %1 is not set up any more. Choose "
+                                               "another default printer in the system's "
+                                               "printer settings, then print again."),
                        fromCups(name.c_str()));
     // A default that is there and still not found is the user's own choice, from lpoptions.
     if (namedIsThere)
         return failure(TRANSLATABLE("Printer", "The report could not be printed: the default "
-                                                    "printer you chose is not set up any more. "
-                                                    "Choose another default printer in the "
-                                                    "system's printer settings, then print "
-                                                    "again."));
+                                               "printer you chose is not set up any more. "
+                                               "Choose another default printer in the "
+                                               "system's printer settings, then print "
+                                               "again."));
     return failure(TRANSLATABLE("Printer", "The report could not be printed: no printer is "
-                                                "chosen as the default. Choose one in the "
-                                                "system's printer settings, then print again."));
+                                           "chosen as the default. Choose one in the "
+                                           "system's printer settings, then print again."));
 }
 
 cups_dest_t* defaultDestination(const Connection& server) {
@@ -370,17 +370,17 @@ void send(const PrintJob& job, const std::string& title, const std::string& pdf)
         case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
             //: %1 is the printer's name.
             return failure(TRANSLATABLE("Printer", "The report could not be printed: the "
-                                                        "printer %1 is not accepting jobs. Let it "
-                                                        "accept jobs in the system's printer "
-                                                        "settings, then print again."),
+                                                   "printer %1 is not accepting jobs. Let it "
+                                                   "accept jobs in the system's printer "
+                                                   "settings, then print again."),
                            printer);
         case IPP_STATUS_ERROR_NOT_FOUND:
             //: %1 is the printer's name.
             return failure(TRANSLATABLE("Printer", "The report could not be printed: the "
-                                                        "printer %1 is not set up any more. "
-                                                        "Choose another default printer in the "
-                                                        "system's printer settings, then print "
-                                                        "again."),
+                                                   "printer %1 is not set up any more. "
+                                                   "Choose another default printer in the "
+                                                   "system's printer settings, then print "
+                                                   "again."),
                            printer);
         default:
             break;
@@ -389,12 +389,12 @@ void send(const PrintJob& job, const std::string& title, const std::string& pdf)
         if (reason.isEmpty())
             //: %1 is the printer's name.
             return failure(TRANSLATABLE("Printer", "The report could not be printed: the "
-                                                        "printer %1 did not take the report: no "
-                                                        "reason given."),
+                                                   "printer %1 did not take the report: no "
+                                                   "reason given."),
                            printer);
         //: %1 is the printer's name, %2 the print service's own words without a final full stop.
         return failure(TRANSLATABLE("Printer", "The report could not be printed: the printer "
-                                                    "%1 did not take the report: %2."),
+                                               "%1 did not take the report: %2."),
                        printer, reason);
     };
     const int id = cups().cupsCreateJob(server.http, dest->name, title.c_str(), dest->num_options,
@@ -510,7 +510,7 @@ std::string drawn(const std::vector<std::string>& lines, const Sheet& sheet,
     } catch (const PageError& error) {
         qWarning("The page could not be drawn: %s", error.what());
         throw failure(TRANSLATABLE("Printer", "The report could not be printed: the page "
-                                                   "could not be prepared for printing."));
+                                              "could not be prepared for printing."));
     }
 }
 

@@ -152,11 +152,10 @@ ReportLine modeLine(int mode, const ReportFields& f, const runtime::NumberNotati
 
 std::vector<ReportLine> reportLines(const ReportFields& fields,
                                     const runtime::NumberNotation& notation) {
-    std::vector<ReportLine> lines{
-        {runtime::translated(runtime::reportTitle)},
-        //: The report's second heading: the author's name. Keep the name.
-        {runtime::translated(TRANSLATABLE("Report", "Drovanek"))},
-        {""}};
+    std::vector<ReportLine> lines{{runtime::translated(runtime::reportTitle)},
+                                  //: The report's second heading: the author's name. Keep the name.
+                                  {runtime::translated(TRANSLATABLE("Report", "Drovanek"))},
+                                  {""}};
     for (const Mode& mode : modeTable)
         if (fields.selected[static_cast<std::size_t>(mode.number - 1)])
             lines.push_back(modeLine(mode.number, fields, notation));

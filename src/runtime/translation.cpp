@@ -76,8 +76,9 @@ std::string counted(const Message& message, double number) {
     if (translation.find('{') == std::string::npos)
         return translation;
     UErrorCode status = U_ZERO_ERROR;
-    icu::PluralFormat forms(icu::Locale(userLanguage().toStdString().c_str()), UPLURAL_TYPE_CARDINAL,
-                            icu::UnicodeString::fromUTF8(translation), status);
+    icu::PluralFormat forms(icu::Locale(userLanguage().toStdString().c_str()),
+                            UPLURAL_TYPE_CARDINAL, icu::UnicodeString::fromUTF8(translation),
+                            status);
     const std::unique_ptr<icu::DecimalFormat> format = asWritten(number, status);
     if (U_SUCCESS(status))
         forms.setNumberFormat(format.get(), status);
@@ -89,6 +90,5 @@ std::string counted(const Message& message, double number) {
     std::string text;
     return form.toUTF8String(text);
 }
-
 
 } // namespace runtime
