@@ -75,14 +75,6 @@ Room roomOf(const QWidget& control, QRect box) {
     return {box.marginsRemoved(margins), {}};
 }
 
-// The room a control's words take, whatever the size of its box: a line of its font, and the
-// widest of its caption and those it may be given later (none for a text box). Measured once,
-// as the search for the size tries many.
-struct Words {
-    qreal height;
-    qreal width;
-};
-
 QString captionOf(const QWidget& control) {
     if (auto* button = qobject_cast<const QAbstractButton*>(&control))
         return button->text();
@@ -101,7 +93,7 @@ struct Line {
 };
 
 Line lineOf(const QFont& font, const QString& caption) {
-    QTextLayout layout(QString(caption).remove('&'), font);
+    QTextLayout layout(caption, font);
     layout.beginLayout();
     const QTextLine row = layout.createLine();
     layout.endLayout();
@@ -119,27 +111,86 @@ Line lineOf(const QFont& font, const QString& caption) {
     return line;
 }
 
-// In whole pixels, as a caption is drawn, and as far as its ink reaches: in some faces (Noto Sans)
-// the last letter's ink stands a little past its advance, and marks may stand past the line. A
-// caption is drawn centred on its line, so room beyond either edge is needed on both.
+// Whether the control's own face draws every character of a caption, none of them a mark set on
+// another or written right to left.
+bool drawnByItsFace(const QFontMetricsF& metrics, const QList<uint>& characters) {
+    return std::ranges::all_of(characters, [&](uint c) {
+        const QChar::Direction direction = QChar::direction(c);
+        return !QChar::requiresSurrogates(c) && !QChar::isMark(c) && direction != QChar::DirR &&
+               direction != QChar::DirAL && metrics.inFontUcs4(c);
+    });
+}
+
+struct Measured {
+    qreal advance;
+    Line line;
+};
+
+// A caption's advance and line as it is drawn. Most captions are drawn by their control's face
+// alone, a glyph beside the next: their line is the face's, and their ink reaches from the first
+// glyph's left bearing to the last one's right, as high and as low as its tallest glyph, which the
+// face tells without laying the caption out a second time. The others are laid out; their advance
+// is taken as the style takes it, which in mixed-direction text differs from the layout's width.
+Measured measured(const QFont& font, const QFontMetricsF& metrics, const QString& caption) {
+    const QString text = QString(caption).remove('&');
+    const QList<uint> characters = text.toUcs4();
+    if (characters.isEmpty() || !drawnByItsFace(metrics, characters))
+        return {metrics.size(Qt::TextShowMnemonic, caption).width(), lineOf(font, text)};
+    const qreal advance = metrics.horizontalAdvance(text);
+    qreal top = 0, bottom = 0;
+    for (const uint c : characters) {
+        const QRectF box = metrics.boundingRect(QChar(c));
+        top = std::min(top, box.top());
+        bottom = std::max(bottom, box.bottom());
+    }
+    const QPointF topLeft(metrics.leftBearing(QChar(characters.first())), top);
+    const QPointF bottomRight(advance - metrics.rightBearing(QChar(characters.last())), bottom);
+    return {advance, {metrics.ascent(), metrics.descent(), QRectF(topLeft, bottomRight)}};
+}
+
+// The room a control's words take, whatever the size of its box: a line of its font, and the
+// widest of its caption and those it may be given later (none for a text box). Measured once, as
+// the search for the size tries many. In whole pixels, as a caption is drawn, and as far as its
+// ink reaches: in some faces (Noto Sans) a letter's ink stands a little before or past its advance
+// (J's tail, the last letter), and marks may stand past the line. A caption is drawn centred on
+// its line, so room beyond either edge is needed on both.
+struct Words {
+    qreal height;
+    qreal width;
+    qreal advance = 0;           // the widest advance alone
+    qreal before = 0, after = 0; // the most ink stands before and past an advance
+};
+
 Words wordsOf(const DesignPlace& place) {
     const QFont& font = place.control->font();
     const QFontMetricsF metrics(font);
     Words words{metrics.ascent() + metrics.descent(), 0};
     const auto take = [&](const QString& caption) {
-        const Line line = lineOf(font, caption);
+        const auto [advance, line] = measured(font, metrics, caption);
         const qreal ascent = std::max(metrics.ascent(), line.ascent);
         const qreal descent = std::max(metrics.descent(), line.descent);
         const qreal beyondLine =
             std::max({0.0, -line.ink.top() - ascent, line.ink.bottom() - descent});
-        const qreal advance = metrics.size(Qt::TextShowMnemonic, caption).width();
         words.width = std::max(words.width, std::ceil(std::max(advance, line.ink.right())));
         words.height = std::max(words.height, std::ceil(ascent + descent + 2 * beyondLine));
+        words.advance = std::max(words.advance, std::ceil(advance));
+        words.before = std::max(words.before, std::ceil(-line.ink.left()));
+        words.after = std::max(words.after, std::ceil(line.ink.right() - advance));
     };
     take(captionOf(*place.control));
     for (const QString& caption : place.laterCaptions)
         take(caption);
     return words;
+}
+
+// A label draws its caption from its very edge, the left or, with its direction, the right: the
+// ink that stands before or past the advance needs room inside it, on either side. The other
+// kinds leave room around their words.
+void giveRoomForInk(QWidget& control, Words& words) {
+    if (!qobject_cast<QLabel*>(&control))
+        return;
+    control.setContentsMargins(int(words.before), 0, int(words.after), 0);
+    words.width = words.advance;
 }
 
 // Whether the control's words and its circle are whole in the part of its box that the client
@@ -172,6 +223,8 @@ double designDpi(const QWidget& client, QSize clientTwips, std::span<const Desig
     std::vector<Words> words;
     words.reserve(places.size());
     std::transform(places.begin(), places.end(), std::back_inserter(words), wordsOf);
+    for (std::size_t i = 0; i < places.size(); ++i)
+        giveRoomForInk(*places[i].control, words[i]);
     auto fits = [&](double dpi) { return everythingFits(client, clientTwips, places, words, dpi); };
     if (fits(least))
         return least;

@@ -20,7 +20,8 @@ struct DesignPlace {
 // The dots per inch the design's twips are drawn at on `client`: the screen's logical DPI,
 // raised as far as the desktop's font is larger than the face the design was laid out for, and
 // raised further, the whole design at once, until every control's content, and every caption it
-// may be given later, fits its box in the control's own style.
+// may be given later, fits its box in the control's own style. A label is given room inside its
+// edges for the ink that stands before or past its captions (a J's tail).
 double designDpi(const QWidget& client, QSize clientTwips, std::span<const DesignPlace> places);
 
 // Sizes the client area and puts each control at its place at `dpi`; in a right-to-left layout

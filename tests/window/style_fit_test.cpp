@@ -65,6 +65,8 @@ const Desktop desktops[] = {
     {"Fusion", 14, false, "DejaVu Sans", Desktop::WideCircles},
     {"Fusion", 0, false, "", Desktop::WideFrames},
     {"Fusion", 14, false, "DejaVu Sans", Desktop::WideFrames},
+    // A face whose J has a tail before its advance, a caption's first letter in some languages.
+    {"Fusion", 10, false, "Noto Sans"},
 };
 // clang-format on
 
