@@ -65,7 +65,10 @@ Room roomOf(const QWidget& control, QRect box) {
         opt.rect = box;
         opt.lineWidth = style.pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, edit);
         opt.state |= QStyle::State_Sunken;
-        return {style.subElementRect(QStyle::SE_LineEditContents, &opt, edit), {}};
+        // Some styles (Adwaita) give text boxes margins of their own inside the contents.
+        return {style.subElementRect(QStyle::SE_LineEditContents, &opt, edit)
+                    .marginsRemoved(edit->textMargins()),
+                {}};
     }
     // A label draws inside its frame and margins, which do not change with its size.
     const QMargins margins(control.contentsRect().left() - control.rect().left(),
@@ -148,12 +151,13 @@ Measured measured(const QFont& font, const QFontMetricsF& metrics, const QString
     return {advance, {metrics.ascent(), metrics.descent(), QRectF(topLeft, bottomRight)}};
 }
 
-// The room a control's words take, whatever the size of its box: a line of its font, and the
-// widest of its caption and those it may be given later (none for a text box). Measured once, as
-// the search for the size tries many. In whole pixels, as a caption is drawn, and as far as its
-// ink reaches: in some faces (Noto Sans) a letter's ink stands a little before or past its advance
-// (J's tail, the last letter), and marks may stand past the line. A caption is drawn centred on
-// its line, so room beyond either edge is needed on both.
+// The room a control's words take, whatever the size of its box: for a text box a line of its
+// font, as typed text may be anything the face draws; for the others the widest and the tallest
+// of their caption and those they may be given later. Measured once, as the search for the size
+// tries many. In whole pixels, as a caption is drawn, and as far as its ink reaches: in some faces
+// (Noto Sans) a letter's ink stands a little before or past its advance (J's tail, the last
+// letter), and marks may stand past the line. A caption's line is drawn centred in its room, so
+// the ink above the line's middle and below it each need as much room on the other side.
 struct Words {
     qreal height;
     qreal width;
@@ -164,15 +168,17 @@ struct Words {
 Words wordsOf(const DesignPlace& place) {
     const QFont& font = place.control->font();
     const QFontMetricsF metrics(font);
-    Words words{metrics.ascent() + metrics.descent(), 0};
+    if (qobject_cast<const QLineEdit*>(place.control))
+        return {std::ceil(metrics.ascent() + metrics.descent()), 0};
+    Words words{0, 0};
     const auto take = [&](const QString& caption) {
         const auto [advance, line] = measured(font, metrics, caption);
         const qreal ascent = std::max(metrics.ascent(), line.ascent);
         const qreal descent = std::max(metrics.descent(), line.descent);
-        const qreal beyondLine =
-            std::max({0.0, -line.ink.top() - ascent, line.ink.bottom() - descent});
+        const qreal middle = (descent - ascent) / 2; // below the baseline, as the ink's y
+        const qreal reach = std::max(middle - line.ink.top(), line.ink.bottom() - middle);
         words.width = std::max(words.width, std::ceil(std::max(advance, line.ink.right())));
-        words.height = std::max(words.height, std::ceil(ascent + descent + 2 * beyondLine));
+        words.height = std::max(words.height, std::ceil(2 * reach));
         words.advance = std::max(words.advance, std::ceil(advance));
         words.before = std::max(words.before, std::ceil(-line.ink.left()));
         words.after = std::max(words.after, std::ceil(line.ink.right() - advance));
@@ -220,6 +226,10 @@ double designDpi(const QWidget& client, QSize clientTwips, std::span<const Desig
     const double screenDpi = client.logicalDpiX();
     const double least =
         screenDpi * std::max(1.0, pointsOf(client.font(), screenDpi) / designFacePoints);
+    // A style sets some of a control's looks as it polishes it (Adwaita, a text box's margins):
+    // they are measured as they will be shown.
+    for (const DesignPlace& place : places)
+        place.control->ensurePolished();
     std::vector<Words> words;
     words.reserve(places.size());
     std::transform(places.begin(), places.end(), std::back_inserter(words), wordsOf);
