@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontInfo>
+#include <algorithm>
 #include <fontconfig/fontconfig.h>
 #include <memory>
 
@@ -23,13 +25,11 @@ const FcChar8* fc(const QByteArray& text) {
     return reinterpret_cast<const FcChar8*>(text.constData());
 }
 
-// The face fontconfig draws `family` with, asked for `language` or, without one, as Qt asks for
-// it: for the locale's language.
-Pattern match(const QByteArray& family, const FcChar8* language = nullptr) {
+// The face fontconfig draws `family` with for a reader of `language`.
+Pattern match(const QByteArray& family, const FcChar8* language) {
     const Pattern asked{FcPatternCreate()};
     FcPatternAddString(asked.get(), FC_FAMILY, fc(family));
-    if (language)
-        FcPatternAddString(asked.get(), FC_LANG, language);
+    FcPatternAddString(asked.get(), FC_LANG, language);
     FcConfigSubstitute(nullptr, asked.get(), FcMatchPattern);
     FcDefaultSubstitute(asked.get());
     FcResult result = FcResultNoMatch;
@@ -43,12 +43,31 @@ QString familyOf(const Pattern& face) {
     return QString::fromUtf8(reinterpret_cast<const char*>(family));
 }
 
-// Whether the face has every letter of the language; a face of another territory's forms (a
-// Japanese face for Chinese) does not count.
-bool hasLanguage(const Pattern& face, const FcChar8* language) {
-    FcLangSet* languages = nullptr;
-    return face && FcPatternGetLangSet(face.get(), FC_LANG, 0, &languages) == FcResultMatch &&
-           FcLangSetHasLang(languages, language) == FcLangEqual;
+// The faces of `family` in `style` (none for every style), with the languages of each.
+using FaceSet = std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)>;
+FaceSet facesOf(const QString& family, const QString& style) {
+    const Pattern asked{FcPatternCreate()};
+    FcPatternAddString(asked.get(), FC_FAMILY, fc(family.toUtf8()));
+    if (!style.isEmpty())
+        FcPatternAddString(asked.get(), FC_STYLE, fc(style.toUtf8()));
+    FcObjectSet* wanted = FcObjectSetBuild(FC_LANG, nullptr);
+    FaceSet faces{FcFontList(nullptr, asked.get(), wanted), &FcFontSetDestroy};
+    FcObjectSetDestroy(wanted);
+    return faces;
+}
+
+// Whether the face Qt draws `font` in has every letter of the language; a face of another
+// territory's forms (a Japanese face for Chinese) does not count. The face is listed, not
+// matched: a match weighs every installed face, at each start.
+bool hasLanguage(const QFontInfo& font, const FcChar8* language) {
+    FaceSet faces = facesOf(font.family(), font.styleName());
+    if (!faces || faces->nfont == 0)
+        faces = facesOf(font.family(), {});
+    return faces && std::any_of(faces->fonts, faces->fonts + faces->nfont, [&](FcPattern* face) {
+               FcLangSet* languages = nullptr;
+               return FcPatternGetLangSet(face, FC_LANG, 0, &languages) == FcResultMatch &&
+                      FcLangSetHasLang(languages, language) == FcLangEqual;
+           });
 }
 
 } // namespace
@@ -62,12 +81,16 @@ QStringList facesFor(const QString& primary, const QString& language) {
         return {primary};
     // fontconfig's names: "zh_CN" and "zh-CN" are "zh-cn", "ja_JP" is "ja", "zh_TW" "zh-tw".
     const Text tag{FcLangNormalize(fc(QString(language).replace('-', '_').toUtf8()))};
-    if (!tag || hasLanguage(match(primary.toUtf8()), tag.get()))
+    // The family Qt draws `primary` in, at the application's size, as Qt found it for the window
+    // already: for an alias ("Sans Serif") or a family not installed, the face fontconfig gives.
+    QFont font = QApplication::font();
+    font.setFamily(primary);
+    const QFontInfo drawn(font);
+    if (!tag || hasLanguage(drawn, tag.get()))
         return {primary};
-    // A family that Qt does not know by its name, such as the alias "Sans Serif", is passed over:
-    // the face fontconfig gives it comes next, before the language's own.
-    QStringList families = {primary, familyOf(match(primary.toUtf8())),
-                            familyOf(match("sans-serif", tag.get()))};
+    // A family that Qt does not know by its name, such as that alias, is passed over: the face it
+    // is drawn in comes next, before the language's own.
+    QStringList families = {primary, drawn.family(), familyOf(match("sans-serif", tag.get()))};
     families.removeAll(QString());
     families.removeDuplicates();
     return families;
