@@ -93,6 +93,7 @@ QString captionOf(const QWidget& control) {
 struct Line {
     qreal ascent = 0, descent = 0;
     QRectF ink;
+    qreal width = 0; // the layout's advance
 };
 
 Line lineOf(const QFont& font, const QString& caption) {
@@ -102,7 +103,7 @@ Line lineOf(const QFont& font, const QString& caption) {
     layout.endLayout();
     if (!row.isValid())
         return {};
-    Line line{row.ascent(), row.descent(), {}};
+    Line line{row.ascent(), row.descent(), {}, row.naturalTextWidth()};
     for (const QGlyphRun& run : layout.glyphRuns()) {
         const QRawFont face = run.rawFont();
         const QList<quint32> glyphs = run.glyphIndexes();
@@ -114,13 +115,26 @@ Line lineOf(const QFont& font, const QString& caption) {
     return line;
 }
 
+bool rightToLeft(uint c) {
+    switch (QChar::direction(c)) {
+    case QChar::DirR:
+    case QChar::DirAL:
+    case QChar::DirAN:
+    case QChar::DirRLE:
+    case QChar::DirRLO:
+    case QChar::DirRLI:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Whether the control's own face draws every character of a caption, none of them a mark set on
 // another or written right to left.
 bool drawnByItsFace(const QFontMetricsF& metrics, const QList<uint>& characters) {
     return std::ranges::all_of(characters, [&](uint c) {
-        const QChar::Direction direction = QChar::direction(c);
-        return !QChar::requiresSurrogates(c) && !QChar::isMark(c) && direction != QChar::DirR &&
-               direction != QChar::DirAL && metrics.inFontUcs4(c);
+        return !QChar::requiresSurrogates(c) && !QChar::isMark(c) && !rightToLeft(c) &&
+               metrics.inFontUcs4(c);
     });
 }
 
@@ -132,13 +146,18 @@ struct Measured {
 // A caption's advance and line as it is drawn. Most captions are drawn by their control's face
 // alone, a glyph beside the next: their line is the face's, and their ink reaches from the first
 // glyph's left bearing to the last one's right, as high and as low as its tallest glyph, which the
-// face tells without laying the caption out a second time. The others are laid out; their advance
-// is taken as the style takes it, which in mixed-direction text differs from the layout's width.
+// face tells without laying the caption out a second time. The others are laid out; where they
+// hold right-to-left text, their advance is taken as the style takes it, which in mixed-direction
+// text differs from the layout's width.
 Measured measured(const QFont& font, const QFontMetricsF& metrics, const QString& caption) {
     const QString text = QString(caption).remove('&');
     const QList<uint> characters = text.toUcs4();
-    if (characters.isEmpty() || !drawnByItsFace(metrics, characters))
-        return {metrics.size(Qt::TextShowMnemonic, caption).width(), lineOf(font, text)};
+    if (characters.isEmpty() || !drawnByItsFace(metrics, characters)) {
+        const Line line = lineOf(font, text);
+        if (std::ranges::none_of(characters, rightToLeft))
+            return {line.width, line};
+        return {metrics.size(Qt::TextShowMnemonic, caption).width(), line};
+    }
     const qreal advance = metrics.horizontalAdvance(text);
     qreal top = 0, bottom = 0;
     for (const uint c : characters) {
