@@ -146,15 +146,17 @@ struct Measured {
 // A caption's advance and line as it is drawn. Most captions are drawn by their control's face
 // alone, a glyph beside the next: their line is the face's, and their ink reaches from the first
 // glyph's left bearing to the last one's right, as high and as low as its tallest glyph, which the
-// face tells without laying the caption out a second time. The others are laid out; where they
-// hold right-to-left text, their advance is taken as the style takes it, which in mixed-direction
-// text differs from the layout's width.
+// face tells without laying the caption out a second time. The others are laid out; where their
+// directions mix, their advance is taken as the style takes it, which then differs from the
+// layout's width.
 Measured measured(const QFont& font, const QFontMetricsF& metrics, const QString& caption) {
     const QString text = QString(caption).remove('&');
     const QList<uint> characters = text.toUcs4();
     if (characters.isEmpty() || !drawnByItsFace(metrics, characters)) {
         const Line line = lineOf(font, text);
-        if (std::ranges::none_of(characters, rightToLeft))
+        const bool leftToRight = std::ranges::any_of(
+            characters, [](uint c) { return QChar::direction(c) == QChar::DirL; });
+        if (!leftToRight || std::ranges::none_of(characters, rightToLeft))
             return {line.width, line};
         return {metrics.size(Qt::TextShowMnemonic, caption).width(), line};
     }
