@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <locale.h>
+#include <map>
 #include <memory>
 #include <poll.h>
 #include <sstream>
@@ -36,17 +37,16 @@ const std::string mainWindowTitle = " ";
 struct Language {
     std::string name;   // as the tables show it, with its script
     std::string code;   // of the converter's catalogue, converter_<code>.qm; none for English
-    const char* locale; // LANG
+    std::string locale; // LANG
 };
 const Language english{"English", "", "en_US.UTF-8"};
 const std::string englishTitle = "Converter";
 
 // For each script, the languages that may stand for it: the first that the converter carries,
-// and whose locale this machine has, is measured.
+// and whose test locale this machine has, is measured.
 struct Candidate {
     const char* name;
     const char* code;
-    const char* locale;
 };
 struct Script {
     const char* name;
@@ -54,56 +54,71 @@ struct Script {
 };
 // clang-format off
 const Script scripts[] = {
-    {"Latin", {{"German", "de", "de_DE.UTF-8"}, {"French", "fr", "fr_FR.UTF-8"}}},
-    {"Greek", {{"Greek", "el", "el_GR.UTF-8"}}},
-    {"Cyrillic", {{"Russian", "ru", "ru_RU.UTF-8"}, {"Ukrainian", "uk", "uk_UA.UTF-8"}}},
-    {"Arabic", {{"Arabic", "ar", "ar_EG.UTF-8"}, {"Persian", "fa", "fa_IR.UTF-8"}}},
-    {"Hebrew", {{"Hebrew", "he", "he_IL.UTF-8"}}},
-    {"Devanagari", {{"Hindi", "hi", "hi_IN.UTF-8"}}},
-    {"Bengali", {{"Bengali", "bn", "bn_BD.UTF-8"}}},
-    {"Tamil", {{"Tamil", "ta", "ta_IN.UTF-8"}}},
-    {"Thai", {{"Thai", "th", "th_TH.UTF-8"}}},
-    {"Hangul", {{"Korean", "ko", "ko_KR.UTF-8"}}},
-    {"Han, simplified", {{"Simplified Chinese", "zh_CN", "zh_CN.UTF-8"}}},
-    {"Han, traditional", {{"Traditional Chinese", "zh_TW", "zh_TW.UTF-8"}}},
-    {"kana and Han", {{"Japanese", "ja", "ja_JP.UTF-8"}}},
+    {"Latin", {{"German", "de"}, {"French", "fr"}}},
+    {"Greek", {{"Greek", "el"}}},
+    {"Cyrillic", {{"Russian", "ru"}, {"Ukrainian", "uk"}}},
+    {"Arabic", {{"Arabic", "ar"}, {"Persian", "fa"}}},
+    {"Hebrew", {{"Hebrew", "he"}}},
+    {"Devanagari", {{"Hindi", "hi"}}},
+    {"Bengali", {{"Bengali", "bn"}}},
+    {"Tamil", {{"Tamil", "ta"}}},
+    {"Thai", {{"Thai", "th"}}},
+    {"Hangul", {{"Korean", "ko"}}},
+    {"Han, simplified", {{"Simplified Chinese", "zh_CN"}}},
+    {"Han, traditional", {{"Traditional Chinese", "zh_TW"}}},
+    {"kana and Han", {{"Japanese", "ja"}}},
 };
 // clang-format on
 
-bool localeExists(const char* name) {
-    const locale_t locale = newlocale(LC_ALL_MASK, name, nullptr);
+bool localeExists(const std::string& name) {
+    const locale_t locale = newlocale(LC_ALL_MASK, name.c_str(), nullptr);
     if (locale)
         freelocale(locale);
     return locale != nullptr;
 }
 
+// The languages the converter carries, each with the locale its tests run in (UTF-8).
+std::map<std::string, std::string> carriedLanguages() {
+    std::map<std::string, std::string> carried;
+    std::istringstream list(CONVERTER_LANGUAGES);
+    for (std::string entry; list >> entry;)
+        if (const auto equals = entry.find('='); equals != std::string::npos)
+            carried[entry.substr(0, equals)] = entry.substr(equals + 1) + ".UTF-8";
+    return carried;
+}
+
 // The languages to measure, one a script; and, for the tables, why a script's are not.
 std::vector<Language> measuredLanguages(std::vector<std::string>& notMeasured) {
-    std::vector<std::string> carried;
-    std::istringstream list(CONVERTER_LANGUAGES);
-    for (std::string code; list >> code;)
-        carried.push_back(code);
+    const std::map<std::string, std::string> carried = carriedLanguages();
     std::vector<Language> measured;
     for (const Script& script : scripts) {
         std::vector<std::string> missingLocales;
         const auto chosen =
             std::find_if(script.languages.begin(), script.languages.end(), [&](const Candidate& c) {
-                if (std::find(carried.begin(), carried.end(), c.code) == carried.end())
+                const auto language = carried.find(c.code);
+                if (language == carried.end())
                     return false;
-                if (localeExists(c.locale))
+                if (localeExists(language->second))
                     return true;
-                missingLocales.push_back(c.locale);
+                missingLocales.push_back(language->second);
                 return false;
             });
         if (chosen != script.languages.end())
             measured.push_back({std::string(chosen->name) + " (" + script.name + ")", chosen->code,
-                                chosen->locale});
+                                carried.at(chosen->code)});
         else
             for (const std::string& locale : missingLocales)
                 notMeasured.push_back(std::string(script.name) + ": this machine has no locale " +
                                       locale);
     }
     return measured;
+}
+
+// Writes `bytes` to the file named; throws if it cannot.
+void writeFile(const char* path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0)
+        throw std::runtime_error(std::string("cannot write ") + path);
 }
 
 // Hears of every top-level window the server maps, on a connection of its own: polling the
@@ -221,7 +236,7 @@ class Program {
         QProcessEnvironment environment = screen.environment();
         for (const char* overriding : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
             environment.remove(overriding);
-        environment.insert("LANG", language.locale);
+        environment.insert("LANG", QString::fromStdString(language.locale));
         process_.setProcessEnvironment(environment);
         process_.setStandardOutputFile(QProcess::nullDevice());
         process_.setStandardErrorFile(QProcess::nullDevice());
@@ -347,12 +362,8 @@ int main(int argc, char** argv) {
             languages.push_back({language, {}});
             measured += language.name + '\t' + language.code + '\t' + language.locale + '\n';
         }
-        if (argc > 3) {
-            QFile file(argv[3]);
-            if (!file.open(QIODevice::WriteOnly) ||
-                file.write(QByteArray::fromStdString(measured)) < 0)
-                throw std::runtime_error(std::string("cannot write ") + argv[3]);
-        }
+        if (argc > 3)
+            writeFile(argv[3], QByteArray::fromStdString(measured));
         // Unmeasured first runs: the font and plugin caches fill, the files are read into memory.
         // Each language's greeting is titled in it, by the converter and its floor alike.
         startUp(screen, maps, CONVERTER_BINARY);
@@ -408,10 +419,7 @@ int main(int argc, char** argv) {
             }
             for (const std::string& reason : notMeasured)
                 tables += "\nNot measured: " + reason + ".";
-            QFile file(argv[2]);
-            if (!file.open(QIODevice::WriteOnly) ||
-                file.write(QByteArray::fromStdString(tables)) < 0)
-                throw std::runtime_error(std::string("cannot write ") + argv[2]);
+            writeFile(argv[2], QByteArray::fromStdString(tables));
         }
 
         bench::Row memoryRow{"Peak memory, window idle", "MiB", 1};
@@ -428,10 +436,7 @@ int main(int argc, char** argv) {
             maps.drain();
             Program running(screen, CONVERTER_BINARY, english);
             toIdleWindow(screen, maps);
-            QFile list(argv[1]);
-            if (!list.open(QIODevice::WriteOnly) ||
-                list.write(running.qtFiles().join('\n').toLocal8Bit() + '\n') < 0)
-                throw std::runtime_error(std::string("cannot write ") + argv[1]);
+            writeFile(argv[1], running.qtFiles().join('\n').toLocal8Bit() + '\n');
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "process_bench: %s\n", error.what());

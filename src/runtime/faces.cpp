@@ -43,17 +43,23 @@ QString familyOf(const Pattern& face) {
     return QString::fromUtf8(reinterpret_cast<const char*>(family));
 }
 
+struct FreeFaces {
+    void operator()(FcFontSet* faces) const { FcFontSetDestroy(faces); }
+};
+using FaceSet = std::unique_ptr<FcFontSet, FreeFaces>;
+
+struct FreeObjects {
+    void operator()(FcObjectSet* objects) const { FcObjectSetDestroy(objects); }
+};
+
 // The faces of `family` in `style` (none for every style), with the languages of each.
-using FaceSet = std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)>;
 FaceSet facesOf(const QString& family, const QString& style) {
     const Pattern asked{FcPatternCreate()};
     FcPatternAddString(asked.get(), FC_FAMILY, fc(family.toUtf8()));
     if (!style.isEmpty())
         FcPatternAddString(asked.get(), FC_STYLE, fc(style.toUtf8()));
-    FcObjectSet* wanted = FcObjectSetBuild(FC_LANG, nullptr);
-    FaceSet faces{FcFontList(nullptr, asked.get(), wanted), &FcFontSetDestroy};
-    FcObjectSetDestroy(wanted);
-    return faces;
+    const std::unique_ptr<FcObjectSet, FreeObjects> wanted{FcObjectSetBuild(FC_LANG, nullptr)};
+    return FaceSet{FcFontList(nullptr, asked.get(), wanted.get())};
 }
 
 // Whether the face Qt draws `font` in has every letter of the language; a face of another

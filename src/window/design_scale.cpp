@@ -154,11 +154,11 @@ Measured measured(const QFont& font, const QFontMetricsF& metrics, const QString
     const QList<uint> characters = text.toUcs4();
     if (characters.isEmpty() || !drawnByItsFace(metrics, characters)) {
         const Line line = lineOf(font, text);
-        const bool leftToRight = std::ranges::any_of(
-            characters, [](uint c) { return QChar::direction(c) == QChar::DirL; });
-        if (!leftToRight || std::ranges::none_of(characters, rightToLeft))
-            return {line.width, line};
-        return {metrics.size(Qt::TextShowMnemonic, caption).width(), line};
+        const bool mixed =
+            std::ranges::any_of(characters,
+                                [](uint c) { return QChar::direction(c) == QChar::DirL; }) &&
+            std::ranges::any_of(characters, rightToLeft);
+        return {mixed ? metrics.size(Qt::TextShowMnemonic, caption).width() : line.width, line};
     }
     const qreal advance = metrics.horizontalAdvance(text);
     qreal top = 0, bottom = 0;
