@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <malloc.h>
 
 namespace runtime {
 namespace {
@@ -79,9 +80,15 @@ Answer QtMessageBoxes::show(const std::string& prompt, Buttons buttons,
         box->setDefaultButton(QMessageBox::Ok);
     }
     box->exec();
+    const bool yes = question && box->clickedButton() == box->button(QMessageBox::Yes);
+    box.reset();
+    // For a box's icon, Qt reads the icon theme's whole index (hicolor's is some 4,000 lines) and
+    // frees it in small pieces, whose pages glibc keeps in the process until it is asked to give
+    // them back: about 0.3 MiB after the greetings.
+    malloc_trim(0);
     if (!question)
         return Answer::Ok;
-    return box->clickedButton() == box->button(QMessageBox::Yes) ? Answer::Yes : Answer::No;
+    return yes ? Answer::Yes : Answer::No;
 }
 
 } // namespace runtime
