@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of memory: one window with the converter's controls as plain widgets, placed as its
-// design places them at the desktop's font, under the same File menu.
+// design places them at the desktop's font, under the same File menu. With --greetings, the
+// converter's two greeting boxes come first, as Qt's message boxes with nothing of the program's:
+// what the boxes alone cost.
 #include "support/expected_window.h"
 
 #include <QApplication>
@@ -9,6 +11,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
@@ -56,6 +59,14 @@ int main(int argc, char** argv) {
         make(c, client)->setGeometry(px(c.left), px(c.top), px(c.width), px(c.height));
     window.setCentralWidget(client);
     window.layout()->setSizeConstraint(QLayout::SetFixedSize);
+    if (QApplication::arguments().contains("--greetings")) {
+        QMessageBox(QMessageBox::Warning, "Converter",
+                    "This Conversion Program belongs to Drovanek, who stole it off Quillane!!",
+                    QMessageBox::Ok)
+            .exec();
+        QMessageBox(QMessageBox::NoIcon, "Converter", "Please Select a Converter", QMessageBox::Ok)
+            .exec();
+    }
     window.show();
     return QApplication::exec();
 }

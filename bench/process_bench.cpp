@@ -337,9 +337,15 @@ double converterMemory(const XvfbSession& screen, MapWatch& maps) {
     return running.peakResidentMiB();
 }
 
-double floorMemory(const XvfbSession& screen, MapWatch& maps) {
+// The bare window's, with the converter's greetings before it where asked.
+double floorMemory(const XvfbSession& screen, MapWatch& maps, bool greetings = false) {
     maps.drain();
-    Program running(screen, FLOOR_WINDOW_BINARY, english);
+    Program running(screen, FLOOR_WINDOW_BINARY, english,
+                    greetings ? QStringList{"--greetings"} : QStringList{});
+    for (int greeting = 0; greetings && greeting < 2; ++greeting) {
+        screen.focus(maps.waitForMap(englishTitle, xsession::patience));
+        screen.key("Return");
+    }
     maps.waitForMap(mainWindowTitle, xsession::patience);
     std::this_thread::sleep_for(settle);
     return running.peakResidentMiB();
@@ -425,11 +431,18 @@ int main(int argc, char** argv) {
         bench::Row memoryRow{"Peak memory, window idle", "MiB", 1};
         memoryRow.maxRatio = 1.05;
         memoryRow.target = "≤ 1.05";
+        // How much of that the greeting boxes are, which the bare window does not show: the same
+        // converter against the bare window after the same two boxes.
+        std::vector<double> afterGreetings;
         for (int run = 0; run < bench::runs(); ++run) {
             memoryRow.converter.push_back(converterMemory(screen, maps));
             memoryRow.floor.push_back(floorMemory(screen, maps));
+            afterGreetings.push_back(floorMemory(screen, maps, true));
         }
         bench::printRow(memoryRow);
+        bench::printRow({"Peak memory, window idle, against the bare window after the same "
+                         "greetings",
+                         "MiB", 1, memoryRow.converter, afterGreetings});
 
         // For the table of sizes: what the idle converter has loaded of Qt, plugins included.
         if (argc > 1) {

@@ -32,7 +32,7 @@ struct Row {
     int decimals = 1;
     std::vector<double> converter = {}, floor = {};
     double maxRatio = 1.10;
-    std::string target = {};  // as the table shows it
+    std::string target = {};  // as the table shows it; none for a row that explains another
     bool otherwiseMet = true; // a bound of the figure beyond the ratio
 };
 // The row as a Markdown table row; and printed.
