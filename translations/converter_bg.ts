@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>show the window on this Qt platform: xcb, wayland...</source>
-        <translation>показване на прозореца на тази платформа на Qt: xcb, wayland...</translation>
+        <translation>показване на прозореца на тази Qt платформа: xcb, wayland...</translation>
     </message>
     <message>
         <source>draw the window in this Qt style, such as Fusion</source>

@@ -109,7 +109,7 @@ a short report of a conversion on the default printer.
     <message>
         <source>Drovanek 1999</source>
         <extracomment>The author&apos;s name and the year of the program; keep the name.</extracomment>
-        <translation>Drovanek 1999</translation>
+        <translation>Drovanek ১৯৯৯</translation>
     </message>
     <message>
         <source>Convert</source>

@@ -44,12 +44,12 @@ numatytuoju spausdintuvu išspausdina trumpą perskaičiavimo ataskaitą.
     </message>
     <message>
         <source>Qt&apos;s options for the window, such as:</source>
-        <translation>Qt parinktys langui, pavyzdžiui:</translation>
+        <translation>Qt parametrai langui, pavyzdžiui:</translation>
     </message>
     <message>
         <source>Try &apos;converter --help&apos; for more information.</source>
         <extracomment>Said after a mistake on the command line; keep &quot;converter --help&quot; as it is typed.</extracomment>
-        <translation>Daugiau informacijos gausite įvykdę „converter --help“.</translation>
+        <translation>Daugiau informacijos pateikia komanda „converter --help“.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
@@ -119,7 +119,7 @@ numatytuoju spausdintuvu išspausdina trumpą perskaičiavimo ataskaitą.
     <message>
         <source>Reset</source>
         <extracomment>A button: empty the boxes.</extracomment>
-        <translation>Atstatyti</translation>
+        <translation>Išvalyti</translation>
     </message>
     <message>
         <source>Exit Program</source>
@@ -477,7 +477,7 @@ numatytuoju spausdintuvu išspausdina trumpą perskaičiavimo ataskaitą.
     <message>
         <source>yeah right!!</source>
         <extracomment>The disbelieving answer to No about Tamzik: sarcastic, as &quot;yeah, sure!&quot;.</extracomment>
-        <translation>jo, kaip gi!!</translation>
+        <translation>jo, kaipgi!!</translation>
     </message>
     <message>
         <source>bollocks</source>

@@ -418,7 +418,7 @@ en drukt een kort verslag van een omrekening af op de standaardprinter.
     <message>
         <source>The report could not be printed: the printer %1 did not take the report: no reason given.</source>
         <extracomment>%1 is the printer&apos;s name.</extracomment>
-        <translation>Het verslag kon niet worden afgedrukt: de printer %1 heeft het verslag niet aangenomen en gaf geen reden op.</translation>
+        <translation>Het verslag kon niet worden afgedrukt: de printer %1 heeft het verslag niet aangenomen en geen reden opgegeven.</translation>
     </message>
 </context>
 <context>

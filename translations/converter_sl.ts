@@ -452,7 +452,7 @@ kratko poročilo o pretvorbi na privzetem tiskalniku.
     <message>
         <source>you can&apos;t get enough of it!</source>
         <extracomment>The title of the box that says &quot;you love it!&quot;, the same tease.</extracomment>
-        <translation>kar ne moreš se naveličati!</translation>
+        <translation>kar se ga ne moreš naveličati!</translation>
     </message>
     <message>
         <source>Do you want it with Tamzik?</source>

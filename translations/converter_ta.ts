@@ -197,32 +197,32 @@ a short report of a conversion on the default printer.
     <message>
         <source>Lbs</source>
         <extracomment>A unit after its number in the report&apos;s line: pounds (weight), abbreviated in English. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
-        <translation>one {பவுண்டு} other {பவுண்டுகள்}</translation>
+        <translation>பவுண்டு</translation>
     </message>
     <message>
         <source>Ozs</source>
         <extracomment>A unit after its number in the report&apos;s line: ounces (weight), abbreviated in English. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
-        <translation>one {அவுன்ஸ்} other {அவுன்ஸ்கள்}</translation>
+        <translation>அவுன்ஸ்</translation>
     </message>
     <message>
         <source>Oz</source>
         <extracomment>The same unit as &quot;Ozs&quot;: ounces, as the window opens. Translate both alike.</extracomment>
-        <translation>one {அவுன்ஸ்} other {அவுன்ஸ்கள்}</translation>
+        <translation>அவுன்ஸ்</translation>
     </message>
     <message>
         <source>grams</source>
         <extracomment>A unit after its number in the report&apos;s line: grams. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
-        <translation>one {கிராம்} other {கிராம்கள்}</translation>
+        <translation>கிராம்</translation>
     </message>
     <message>
         <source>Grams</source>
         <extracomment>The same unit as &quot;grams&quot;, as the window opens. Translate both alike.</extracomment>
-        <translation>one {கிராம்} other {கிராம்கள்}</translation>
+        <translation>கிராம்</translation>
     </message>
     <message>
         <source>Kilograms</source>
         <extracomment>A unit after its number in the report&apos;s line: kilograms. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
-        <translation>one {கிலோகிராம்} other {கிலோகிராம்கள்}</translation>
+        <translation>கிலோகிராம்</translation>
     </message>
     <message>
         <source>Feet</source>
@@ -232,27 +232,27 @@ a short report of a conversion on the default printer.
     <message>
         <source>Metres</source>
         <extracomment>A unit after its number in the report&apos;s line: metres. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
-        <translation>one {மீட்டர்} other {மீட்டர்கள்}</translation>
+        <translation>மீட்டர்</translation>
     </message>
     <message>
         <source>Kilometres</source>
         <extracomment>A unit after its number in the report&apos;s line: kilometres. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
-        <translation>one {கிலோமீட்டர்} other {கிலோமீட்டர்கள்}</translation>
+        <translation>கிலோமீட்டர்</translation>
     </message>
     <message>
         <source>Miles</source>
         <extracomment>A unit after its number in the report&apos;s line: miles. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
-        <translation>one {மைல்} other {மைல்கள்}</translation>
+        <translation>மைல்</translation>
     </message>
     <message>
         <source>Square Yards</source>
         <extracomment>A unit after its number in the report&apos;s line: square yards. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
-        <translation>one {சதுர யார்டு} other {சதுர யார்டுகள்}</translation>
+        <translation>சதுர யார்டு</translation>
     </message>
     <message>
         <source>Square Metres</source>
         <extracomment>A unit after its number in the report&apos;s line: square metres. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
-        <translation>one {சதுர மீட்டர்} other {சதுர மீட்டர்கள்}</translation>
+        <translation>சதுர மீட்டர்</translation>
     </message>
 </context>
 <context>

@@ -262,7 +262,7 @@ a short report of a conversion on the default printer.
 
 %1</source>
         <extracomment>Said before the program ends on a fault; %1 is what went wrong, in English.</extracomment>
-        <translation>ตัวแปลงหน่วยพบข้อผิดพลาดที่แก้ไขต่อไม่ได้ และจะปิดตัวลง
+        <translation>ตัวแปลงหน่วยพบข้อผิดพลาดที่ไม่สามารถกู้คืนได้ และจะปิดตัวลง
 
 %1</translation>
     </message>

@@ -182,12 +182,12 @@ kısa raporunu varsayılan yazıcıdan yazdırır.
     <message>
         <source>Fahrenheight</source>
         <extracomment>A unit after its number in the report&apos;s line: degrees Fahrenheit (the English original misspells it). Write one word or symbol for every number, or an ICU plural pattern over your language&apos;s plural categories, one form in braces for each, such as &quot;one {pied} other {pieds}&quot;.</extracomment>
-        <translation>Fahrenhayt derece</translation>
+        <translation>fahrenhayt derece</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
         <extracomment>A unit after its number in the report&apos;s line: degrees Fahrenheit. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
-        <translation>Fahrenhayt derece</translation>
+        <translation>fahrenhayt derece</translation>
     </message>
     <message>
         <source>Celsius</source>

@@ -227,7 +227,7 @@ báo cáo ngắn về một lần chuyển đổi ra máy in mặc định.
     <message>
         <source>Feet</source>
         <extracomment>A unit after its number in the report&apos;s line: feet (length). One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
-        <translation>feet</translation>
+        <translation>=1 {foot} other {feet}</translation>
     </message>
     <message>
         <source>Metres</source>

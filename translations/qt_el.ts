@@ -59,7 +59,7 @@
     </message>
     <message>
         <source>&amp;No</source>
-        <translation>&amp;Όχι</translation>
+        <translation>Ό&amp;χι</translation>
     </message>
     <message>
         <source>OK</source>

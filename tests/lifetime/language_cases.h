@@ -418,7 +418,7 @@ inline const Expected vietnamese{
     "Bạn có muốn thoát chương trình không?",
     {"Có", "Không"},
     {"Báo cáo chuyển đổi", "Drovanek", "10 feet bằng 3.048 mét"},
-    {"Báo cáo chuyển đổi", "Drovanek", "1 feet bằng 0.3048 mét"},
+    {"Báo cáo chuyển đổi", "Drovanek", "1 foot bằng 0.3048 mét"},
     "Không thể in báo cáo: chưa thiết lập máy in nào. Hãy thêm một máy in trong phần thiết lập máy "
     "in của hệ thống, rồi in lại.",
     "Cách dùng: converter [OPTION]...",
@@ -1024,7 +1024,7 @@ inline const Expected bengali{
     false,
 };
 
-// CLDR's Tamil counts only 1 as one: 1 அடி but 0.3048 மீட்டர்கள்.
+// A Tamil unit takes no plural after a number: 10 அடி, 3.048 மீட்டர்.
 inline const Expected tamil{
     "மாற்றி",
     {"இந்த அலகு மாற்ற நிரல் Drovanek-உடையது, Quillane-இடமிருந்து சுட்டது!!",
@@ -1039,8 +1039,8 @@ inline const Expected tamil{
     "வெளியேறு",
     "நிரலிலிருந்து வெளியேற வேண்டுமா?",
     {"ஆம் (Y)", "இல்லை (N)"},
-    {"மாற்ற அறிக்கை", "Drovanek", "10 அடி என்பது 3.048 மீட்டர்கள் ஆகும்"},
-    {"மாற்ற அறிக்கை", "Drovanek", "1 அடி என்பது 0.3048 மீட்டர்கள் ஆகும்"},
+    {"மாற்ற அறிக்கை", "Drovanek", "10 அடி என்பது 3.048 மீட்டர் ஆகும்"},
+    {"மாற்ற அறிக்கை", "Drovanek", "1 அடி என்பது 0.3048 மீட்டர் ஆகும்"},
     "அறிக்கையை அச்சிட முடியவில்லை: எந்த அச்சுப்பொறியும் அமைக்கப்படவில்லை. கணினியின் அச்சுப்பொறி "
     "அமைப்புகளில் ஒரு அச்சுப்பொறியைச் சேர்த்து, பிறகு மீண்டும் அச்சிடவும்.",
     "பயன்பாடு: converter [OPTION]...",
