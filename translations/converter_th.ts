@@ -107,9 +107,9 @@ a short report of a conversion on the default printer.
         <translation>กรัม</translation>
     </message>
     <message>
-        <source>Drovanek 1999</source>
-        <extracomment>The author&apos;s name and the year of the program; keep the name.</extracomment>
-        <translation>Drovanek 1999</translation>
+        <source>Drovanek %1</source>
+        <extracomment>The author&apos;s name and the year of the program, 1999, which the program writes in the user&apos;s digits; keep the name.</extracomment>
+        <translation>Drovanek %1</translation>
     </message>
     <message>
         <source>Convert</source>

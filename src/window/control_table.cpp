@@ -19,8 +19,11 @@ constexpr ControlSpec textBox(std::string_view name, runtime::Message accessible
 
 // A label is read by its caption, whatever that is at the time.
 constexpr ControlSpec label(std::string_view name, runtime::Message caption, int left, int top,
-                            int width, int height, int tabIndex) {
-    return {name, ControlKind::Label, caption, none, left, top, width, height, tabIndex};
+                            int width, int height, int tabIndex,
+                            std::optional<int> captionNumber = {}) {
+    ControlSpec spec{name, ControlKind::Label, caption, none, left, top, width, height, tabIndex};
+    spec.captionNumber = captionNumber;
+    return spec;
 }
 
 // A button is read by the caption it is given here.
@@ -54,8 +57,9 @@ constexpr ControlSpec controls[] = {
     label("Label2", TRANSLATABLE("Converter", "Oz"), 1500, 300, 1365, 195, 5),
     //: The unit above the result box as the window opens.
     label("Label3", TRANSLATABLE("Converter", "Grams"), 150, 1050, 1665, 195, 6),
-    //: The author's name and the year of the program; keep the name.
-    label("Label4", TRANSLATABLE("Converter", "Drovanek 1999"), 2640, 1320, 1560, 180, 7),
+    //: The author's name and the year of the program, 1999, which the program writes in the
+    //: user's digits; keep the name.
+    label("Label4", TRANSLATABLE("Converter", "Drovanek %1"), 2640, 1320, 1560, 180, 7, 1999),
     //: A button: convert the value.
     commandButton("Command1", TRANSLATABLE("Converter", "Convert"), 1350, 1350, 960, 240, 2),
     //: A button: empty the boxes.

@@ -5,6 +5,7 @@
 
 #include <QKeySequence>
 #include <array>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -23,6 +24,8 @@ struct ControlSpec {
     runtime::Message accessibleName;
     int left, top, width, height;
     int tabIndex;
+    // A number the caption holds as %1, which the window writes in the user's digits.
+    std::optional<int> captionNumber = {};
 };
 
 extern const std::span<const ControlSpec> controlTable;

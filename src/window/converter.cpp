@@ -4,6 +4,7 @@
 #include "modes/mode_table.h"
 #include "runtime/faces.h"
 #include "runtime/message_box.h"
+#include "runtime/number_text.h"
 #include "runtime/translation.h"
 #include "window/accessible_menu.h"
 #include "window/accessible_text_box.h"
@@ -31,26 +32,36 @@ QString toQt(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QWidget* makeControl(const ControlSpec& spec, QWidget* client) {
+// The control's caption in the user's language, with the number it holds in the user's digits.
+QString captionOf(const ControlSpec& spec, const runtime::NumberNotation& notation) {
+    if (spec.captionNumber)
+        return toQt(runtime::translated(spec.caption,
+                                        runtime::numberToText(*spec.captionNumber, notation)));
+    return toQt(runtime::translated(spec.caption));
+}
+
+QWidget* makeControl(const ControlSpec& spec, const runtime::NumberNotation& notation,
+                     QWidget* client) {
+    const QString caption = captionOf(spec, notation);
     switch (spec.kind) {
     case ControlKind::TextBox: {
-        auto* box = new QLineEdit(toQt(runtime::translated(spec.caption)), client);
+        auto* box = new QLineEdit(caption, client);
         // The boxes have no length limit of their own; the toolkit's default stops at 32767.
         box->setMaxLength(std::numeric_limits<int>::max());
         return box;
     }
     case ControlKind::Label: {
-        auto* label = new QLabel(toQt(runtime::translated(spec.caption)), client);
+        auto* label = new QLabel(caption, client);
         label->setTextFormat(Qt::PlainText);
         return label;
     }
     case ControlKind::CommandButton: {
-        auto* button = new QPushButton(toQt(runtime::translated(spec.caption)), client);
+        auto* button = new QPushButton(caption, client);
         button->setAutoDefault(false);
         return button;
     }
     case ControlKind::OptionButton:
-        return new QRadioButton(toQt(runtime::translated(spec.caption)), client);
+        return new QRadioButton(caption, client);
     }
     return nullptr;
 }
@@ -120,7 +131,7 @@ std::map<std::string_view, QStringList> unitCaptions() {
 }
 
 // Creates the client area with every control of the table placed, named and in tab order.
-void buildClientArea(QMainWindow& window) {
+void buildClientArea(QMainWindow& window, const runtime::NumberNotation& notation) {
     // Before anything is measured: the window, its menu and its boxes draw the user's language
     // in a face that has it. The window, made already, takes the new font; it has none of its own.
     if (runtime::drawUserLanguageInItsFaces())
@@ -138,7 +149,7 @@ void buildClientArea(QMainWindow& window) {
     std::vector<DesignPlace> places;
     const std::map<std::string_view, QStringList> units = unitCaptions();
     for (const ControlSpec& spec : controlTable) {
-        QWidget* control = makeControl(spec, client);
+        QWidget* control = makeControl(spec, notation, client);
         control->setObjectName(toQt(spec.name));
         if (!spec.accessibleName.english.empty())
             control->setAccessibleName(toQt(runtime::translated(spec.accessibleName)));
@@ -181,9 +192,9 @@ std::string_view unitAtStart(std::string_view label) {
 Converter::Converter(runtime::Services services, QWidget* parent)
     : QMainWindow(parent),
       // The client area comes first: the members wrap its controls.
-      services_((buildClientArea(*this), services)), Text1(control<QLineEdit>("Text1")),
-      Text2(control<QLineEdit>("Text2")), Text3(control<QLineEdit>("Text3")),
-      Label1(control<QLabel>("Label1"), unitAtStart("Label1")),
+      services_((buildClientArea(*this, services.notation), services)),
+      Text1(control<QLineEdit>("Text1")), Text2(control<QLineEdit>("Text2")),
+      Text3(control<QLineEdit>("Text3")), Label1(control<QLabel>("Label1"), unitAtStart("Label1")),
       Label2(control<QLabel>("Label2"), unitAtStart("Label2")),
       Label3(control<QLabel>("Label3"), unitAtStart("Label3")),
       Label4(control<QLabel>("Label4"), unitAtStart("Label4")),

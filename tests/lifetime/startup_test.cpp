@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lifetime/startup.h"
+#include "runtime/locale_notation.h"
 #include "runtime/runtime_error.h"
 #include "support/window_fixture.h"
 #include "window/event_routing.h"
@@ -45,6 +46,37 @@ TEST_F(Startup, GreetsTwiceBeforeTheWindowAppearsInMode3) {
     EXPECT_EQ(QApplication::focusWidget(), &form->control<QWidget>("Text1"));
     EXPECT_EQ(form->Label4.caption(), "Drovanek 1999");
 }
+
+namespace {
+
+// The year beside the author's name, as a user of each locale reads it. The test keeps English,
+// the window's language here: it means the digits, not the words.
+struct YearCase {
+    const char* locale;
+    const char* caption;
+};
+
+class YearInTheLocalesDigits : public WindowTest, public ::testing::WithParamInterface<YearCase> {
+  protected:
+    YearInTheLocalesDigits()
+        : WindowTest(nullptr, runtime::notationOf(QLocale(GetParam().locale))) {}
+};
+
+const YearCase years[] = {
+    {"de_DE", "Drovanek 1999"}, {"ar_EG", "Drovanek ١٩٩٩"}, // Arabic-Indic digits
+    {"ar_MA", "Drovanek 1999"}, // Morocco writes Arabic with Latin digits
+    {"fa_IR", "Drovanek ۱۹۹۹"}, // Persian digits
+    {"bn_BD", "Drovanek ১৯৯৯"}, // Bengali digits
+};
+
+} // namespace
+
+TEST_P(YearInTheLocalesDigits, BesideTheAuthorsName) {
+    EXPECT_EQ(form->Label4.caption(), GetParam().caption);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, YearInTheLocalesDigits, ::testing::ValuesIn(years),
+                         [](const auto& info) { return std::string(info.param.locale); });
 
 TEST_F(Startup, ConvertRightAfterStartConvertsPoundsAndOunces) {
     boxes.answerOk();

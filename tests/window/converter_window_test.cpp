@@ -24,6 +24,12 @@ QString qt(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
+// A control's caption in the table as an English window writes it, its number filled in.
+QString englishCaption(const ControlSpec& spec) {
+    const QString caption = qt(spec.caption.english);
+    return spec.captionNumber ? caption.arg(*spec.captionNumber) : caption;
+}
+
 QString captionOf(QWidget& control) {
     if (auto* edit = qobject_cast<QLineEdit*>(&control))
         return edit->text();
@@ -133,7 +139,7 @@ TEST_F(ConverterWindow, HoldsEveryControlOfTheTableAsCreated) {
         auto& control = form->control<QWidget>(std::string(spec.name));
         EXPECT_TRUE(isKind(control, spec.kind));
         EXPECT_EQ(control.parentWidget(), form->centralWidget());
-        EXPECT_EQ(captionOf(control), qt(spec.caption.english));
+        EXPECT_EQ(captionOf(control), englishCaption(spec));
         EXPECT_FALSE(
             QAccessible::queryAccessibleInterface(&control)->text(QAccessible::Name).isEmpty());
         EXPECT_TRUE(control.isVisible());
@@ -227,7 +233,7 @@ TEST(ControlTable, IsTheDesignsTwipForTwip) {
                                        [&](const ControlSpec& s) { return s.name == c.name; });
         ASSERT_NE(spec, controlTable.end());
         EXPECT_EQ(spec->kind, programsKind(c.kind));
-        EXPECT_EQ(spec->caption.english, c.caption);
+        EXPECT_EQ(englishCaption(*spec), c.caption);
         EXPECT_EQ((std::array{spec->left, spec->top, spec->width, spec->height, spec->tabIndex}),
                   (std::array{c.left, c.top, c.width, c.height, c.tabIndex}));
     }
