@@ -5,6 +5,7 @@
 // keyboard, every caption whole, and a screenshot kept as an artefact.
 
 #include "lifetime/startup.h"
+#include "runtime/locale_notation.h"
 #include "support/content_fit.h"
 #include "support/design_places.h"
 #include "support/drawn_design.h"
@@ -40,9 +41,12 @@ QRect toQRect(const Rect& r) {
     return {r.x, r.y, r.width, r.height};
 }
 
-// In the language the environment asks for, installed before the window is made.
+// In the language the environment asks for, installed before the window is made, and with its
+// locale's way of writing numbers, as the program takes both from the environment.
 class OnScreen : private InstalledLanguages, public WindowTest {
   protected:
+    OnScreen() : WindowTest(nullptr, runtime::userNotation()) {}
+
     // Starts as the program does: the greetings, then the window.
     void SetUp() override {
         boxes.answerOk();
