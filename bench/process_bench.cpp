@@ -318,9 +318,13 @@ struct LanguageSamples {
 // Time for the window to settle once it is up: it paints and then waits for the user.
 constexpr auto settle = 1000ms;
 
-// Answers both greetings of a converter just started and waits for its window to settle.
-void toIdleWindow(const XvfbSession& screen, MapWatch& maps) {
-    for (int greeting = 0; greeting < 2; ++greeting) {
+// The greetings the converter shows before its window.
+constexpr int greetings = 2;
+
+// Answers the greetings a program just started shows (the converter's two, or none) and waits for
+// its window to settle.
+void toIdleWindow(const XvfbSession& screen, MapWatch& maps, int boxes = greetings) {
+    for (int greeting = 0; greeting < boxes; ++greeting) {
         const WindowId box = maps.waitForMap(englishTitle, xsession::patience);
         screen.focus(box);
         screen.key("Return");
@@ -338,16 +342,11 @@ double converterMemory(const XvfbSession& screen, MapWatch& maps) {
 }
 
 // The bare window's, with the converter's greetings before it where asked.
-double floorMemory(const XvfbSession& screen, MapWatch& maps, bool greetings = false) {
+double floorMemory(const XvfbSession& screen, MapWatch& maps, bool greeted = false) {
     maps.drain();
     Program running(screen, FLOOR_WINDOW_BINARY, english,
-                    greetings ? QStringList{"--greetings"} : QStringList{});
-    for (int greeting = 0; greetings && greeting < 2; ++greeting) {
-        screen.focus(maps.waitForMap(englishTitle, xsession::patience));
-        screen.key("Return");
-    }
-    maps.waitForMap(mainWindowTitle, xsession::patience);
-    std::this_thread::sleep_for(settle);
+                    greeted ? QStringList{"--greetings"} : QStringList{});
+    toIdleWindow(screen, maps, greeted ? greetings : 0);
     return running.peakResidentMiB();
 }
 
