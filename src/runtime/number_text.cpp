@@ -171,9 +171,14 @@ double textToNumber(std::string_view text, const NumberNotation& notation) {
 
 std::string numberToText(double value, const NumberNotation& notation) {
     char buffer[64];
-    // Negative zero is written as zero.
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value == 0 ? 0.0 : value,
-                                      std::chars_format::general, 15);
+    // A whole number under 10^15 is written as "%.15G" writes it: its digits alone. The integer
+    // writer gives them without the floating-point writer's tables, which are some 100 KiB that
+    // the window's first numbers (a year, a zero) would otherwise bring into memory. Negative
+    // zero is written as zero.
+    const bool whole = std::fabs(value) < 1e15 && value == std::trunc(value);
+    const auto result =
+        whole ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(value))
+              : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
     std::u32string text;
     for (const char* c = buffer; c != result.ptr; ++c) {
         if (*c >= '0' && *c <= '9')
