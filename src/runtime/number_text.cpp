@@ -171,10 +171,10 @@ double textToNumber(std::string_view text, const NumberNotation& notation) {
 
 std::string numberToText(double value, const NumberNotation& notation) {
     char buffer[64];
-    // A whole number under 10^15 is written as "%.15G" writes it: its digits alone. The integer
-    // writer gives them without the floating-point writer's tables, which are some 100 KiB that
-    // the window's first numbers (a year, a zero) would otherwise bring into memory. Negative
-    // zero is written as zero.
+    // A whole number under 10^15 is written as "%.15G" writes it, its digits alone, and the
+    // integer writer gives them. The floating-point writer's code and tables are some 190 KiB of
+    // libstdc++ that the window's first numbers (its year, a zero) would otherwise bring into
+    // memory. Negative zero is written as zero.
     const bool whole = std::fabs(value) < 1e15 && value == std::trunc(value);
     const auto result =
         whole ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(value))
