@@ -3,6 +3,8 @@
 // Given a language (such as "de"), the box says it in that language: the converter's catalogue
 // and Qt's own are loaded and installed first, as the converter installs them, and nothing else
 // of the program's is done.
+#include "greetings.h"
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QMessageBox>
@@ -18,9 +20,7 @@ int main(int argc, char** argv) {
         if (own.load("converter_" + language, CONVERTER_CATALOGUES))
             QApplication::installTranslator(&own);
     }
-    QMessageBox box(QMessageBox::Warning, QApplication::translate("Application", "Converter"),
-                    QApplication::translate("Start-up", "This Conversion Program belongs to "
-                                                        "Drovanek, who stole it off Quillane!!"),
-                    QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Warning, QApplication::translate("Application", greetings::title),
+                    QApplication::translate("Start-up", greetings::first), QMessageBox::Ok);
     return box.exec();
 }

@@ -3,6 +3,7 @@
 // design places them at the desktop's font, under the same File menu. With --greetings, the
 // converter's two greeting boxes come first, as Qt's message boxes with nothing of the program's:
 // what the boxes alone cost.
+#include "greetings.h"
 #include "support/expected_window.h"
 
 #include <QApplication>
@@ -60,11 +61,9 @@ int main(int argc, char** argv) {
     window.setCentralWidget(client);
     window.layout()->setSizeConstraint(QLayout::SetFixedSize);
     if (QApplication::arguments().contains("--greetings")) {
-        QMessageBox(QMessageBox::Warning, "Converter",
-                    "This Conversion Program belongs to Drovanek, who stole it off Quillane!!",
-                    QMessageBox::Ok)
+        QMessageBox(QMessageBox::Warning, greetings::title, greetings::first, QMessageBox::Ok)
             .exec();
-        QMessageBox(QMessageBox::NoIcon, "Converter", "Please Select a Converter", QMessageBox::Ok)
+        QMessageBox(QMessageBox::NoIcon, greetings::title, greetings::second, QMessageBox::Ok)
             .exec();
     }
     window.show();

@@ -36,16 +36,18 @@ std::string rowText(const Row& row) {
     const Summary converter = summarise(row.converter);
     const Summary floor = summarise(row.floor);
     const double ratio = converter.median / floor.median;
+    // A row with no target explains another and is not judged.
+    const bool judged = !row.target.empty();
     const bool met = ratio <= row.maxRatio && row.otherwiseMet;
-    const char* verdict = row.target.empty() ? "—" : met ? "yes" : "**no**";
+    const char* target = judged ? row.target.c_str() : "—";
+    const char* verdict = !judged ? "—" : met ? "yes" : "**no**";
     const int d = row.decimals;
     char text[512];
     std::snprintf(text, sizeof text,
                   "| %s | %zu | %.*f %s (%.*f–%.*f) | %.*f %s (%.*f–%.*f) | %.2f | %s | %s |\n",
                   row.figure.c_str(), row.converter.size(), d, converter.median, row.unit.c_str(),
                   d, converter.min, d, converter.max, d, floor.median, row.unit.c_str(), d,
-                  floor.min, d, floor.max, ratio, row.target.empty() ? "—" : row.target.c_str(),
-                  verdict);
+                  floor.min, d, floor.max, ratio, target, verdict);
     return text;
 }
 
