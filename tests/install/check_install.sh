@@ -32,6 +32,13 @@ installed=$(cd "$prefix" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 [ "$installed" = "$expected" ] || fail "installed files differ:"$'\n'"$(diff <(echo "$expected") <(echo "$installed"))"
 
 [ -x "$prefix/bin/converter" ] || fail "bin/converter is not executable"
+# The program holds its catalogues in a section of their own on a 64 KiB boundary, apart from the
+# constants every run reads: were the link to miss them, an English run would keep them in memory
+# again, and nothing else would tell.
+read -r address size < <(readelf -SW "$prefix/bin/converter" |
+    sed 's/^ *\[ *[0-9]*\]//' | awk '$1 == ".catalogues" {print $3, $5}')
+[ -n "${size:-}" ] && ((0x$size > 0 && 0x$address % 0x10000 == 0)) ||
+    fail "the catalogues are not in a section of their own on a 64 KiB boundary"
 desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "the menu entry is not valid"
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >/dev/null ||
     fail "the catalogue entry is not valid: $(appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml")"

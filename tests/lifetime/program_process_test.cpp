@@ -95,7 +95,7 @@ TEST_F(ProgramProcessTest, GreetsTwiceInTurnBeforeItsWindowAppearsWithTheFocusIn
     mainWindow = screen.waitForWindow(mainWindowTitle);
     EXPECT_FALSE(screen.isViewable(second.id)) << "the second greeting stayed up";
     EXPECT_EQ(screen.iconSizes(mainWindow.id),
-              (std::vector<std::pair<int, int>>{{48, 48}, {128, 128}}))
+              (std::vector<std::pair<int, int>>{{16, 16}, {32, 32}, {48, 48}, {64, 64}}))
         << "the window does not show the program's icon";
 
     // Whatever is typed first lands in Text1: copied out of Text1 it is there.
