@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and memory: the converter and its floors as processes on a private X server with no
 // window manager, where a window is shown the moment the server maps it.
+#include "greetings.h"
 #include "samples.h"
 #include "support/processes.h"
 #include "support/xvfb_session.h"
@@ -40,7 +41,7 @@ struct Language {
     std::string locale; // LANG
 };
 const Language english{"English", "", "en_US.UTF-8"};
-const std::string englishTitle = "Converter";
+const std::string englishTitle = greetings::title;
 
 // For each script, the languages that may stand for it: the first that the converter carries,
 // and whose test locale this machine has, is measured.
@@ -319,11 +320,11 @@ struct LanguageSamples {
 constexpr auto settle = 1000ms;
 
 // The greetings the converter shows before its window.
-constexpr int greetings = 2;
+constexpr int greetingBoxes = 2;
 
 // Answers the greetings a program just started shows (the converter's two, or none) and waits for
 // its window to settle.
-void toIdleWindow(const XvfbSession& screen, MapWatch& maps, int boxes = greetings) {
+void toIdleWindow(const XvfbSession& screen, MapWatch& maps, int boxes = greetingBoxes) {
     for (int greeting = 0; greeting < boxes; ++greeting) {
         const WindowId box = maps.waitForMap(englishTitle, xsession::patience);
         screen.focus(box);
@@ -346,7 +347,7 @@ double floorMemory(const XvfbSession& screen, MapWatch& maps, bool greeted = fal
     maps.drain();
     Program running(screen, FLOOR_WINDOW_BINARY, english,
                     greeted ? QStringList{"--greetings"} : QStringList{});
-    toIdleWindow(screen, maps, greeted ? greetings : 0);
+    toIdleWindow(screen, maps, greeted ? greetingBoxes : 0);
     return running.peakResidentMiB();
 }
 
