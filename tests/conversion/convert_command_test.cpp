@@ -43,6 +43,8 @@ const Conversion conversions[] = {
     {"10ft", 4, {"10"}, {"10", "0", "3.048", "Feet", "", "Metres", false, true, 4}},
     {"emptyFt", 4, {""}, {"0", "0", "0", "Feet", "", "Metres", false, true, 4}},
     {"5km", 5, {"5"}, {"5", "0", "3.10685596118667", "Kilometres", "Metres", "Miles", false, true, 5}},
+    // 10^308 km / 1.609344 km per mile, worked out by hand to fifteen digits.
+    {"minus1e308km", 5, {"-1e308"}, {"-1e308", "0", "-6.21371192237334E+307", "Kilometres", "Metres", "Miles", false, true, 5}},
     {"10sqyd", 6, {"10"}, {"10", "0", "8.3612736", "Square Yards", "", "Square Metres", false, true, 6}},
     {"overwritesTypedResult", 6, {"1", "", "typed"}, {"1", "0", "0.83612736", "Square Yards", "", "Square Metres", false, true, 6}},
 };

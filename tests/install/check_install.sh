@@ -10,14 +10,17 @@ version=$2
 languages=$3 # translations/LANGUAGES
 id=org.drovanek.Converter
 
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
-cmake --install "$build" --prefix "$prefix" >/dev/null
-
 fail() {
     echo "install: $*" >&2
     exit 1
 }
+# A command that fails where no check names the fault still says which, and where.
+trap 'fail "line $LINENO failed: $BASH_COMMAND"' ERR
+
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+installing=$(cmake --install "$build" --prefix "$prefix" 2>&1) ||
+    fail "cmake --install failed:"$'\n'"$installing"
 
 expected="bin/converter
 share/applications/$id.desktop
@@ -35,8 +38,9 @@ installed=$(cd "$prefix" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 # The program holds its catalogues in a section of their own on a 64 KiB boundary, apart from the
 # constants every run reads: were the link to miss them, an English run would keep them in memory
 # again, and nothing else would tell.
+# (read meets the end of its input where the section is missing: that is said below, not here.)
 read -r address size < <(readelf -SW "$prefix/bin/converter" |
-    sed 's/^ *\[ *[0-9]*\]//' | awk '$1 == ".catalogues" {print $3, $5}')
+    sed 's/^ *\[ *[0-9]*\]//' | awk '$1 == ".catalogues" {print $3, $5}') || true
 [ -n "${size:-}" ] && ((0x$size > 0 && 0x$address % 0x10000 == 0)) ||
     fail "the catalogues are not in a section of their own on a 64 KiB boundary"
 desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "the menu entry is not valid"
@@ -122,8 +126,8 @@ grep -qx OPTIONS <<<"$shown" || fail "the manual page shows no OPTIONS"
 # Each bitmap is as large as its folder says: PNG stores width and height from byte 16.
 for size in 48 128; do
     read -r w0 w1 w2 w3 h0 h1 h2 h3 < <(od -An -tu1 -j16 -N8 \
-        "$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png")
-    [ $(((w2 << 8) | w3)) -eq "$size" ] && [ $(((h2 << 8) | h3)) -eq "$size" ] ||
+        "$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png") || true
+    [ $(((${w2:-0} << 8) | ${w3:-0})) -eq "$size" ] && [ $(((${h2:-0} << 8) | ${h3:-0})) -eq "$size" ] ||
         fail "the ${size}x${size} icon has another size"
 done
 echo "install: all checks passed"

@@ -3,6 +3,7 @@
 // Qt's words come from, and a translation that is missing or damaged.
 
 #include "program/language.h"
+#include "support/expected_window.h"
 #include "support/window_fixture.h"
 
 #include <QAbstractButton>
@@ -57,6 +58,9 @@ const Choice choices[] = {
     {"LanguageSkipsWhatIsNotShipped", {{"LANGUAGE", "fi:he_IL:ja_JP.UTF-8"}, {"LANG", "de_DE.UTF-8"}}, {"he", "ja"}},
     {"EnglishEndsTheList", {{"LANGUAGE", "ru:en_GB:de"}, {"LANG", "de_DE.UTF-8"}}, {"ru"}},
     {"EnglishFirst", {{"LANGUAGE", "en:de"}, {"LANG", "de_DE.UTF-8"}}, {}},
+    // gettext's en@quot is English with typographic quotes: English all the same.
+    {"EnglishWithAModifierFirst", {{"LANGUAGE", "en@quot:de"}, {"LANG", "de_DE.UTF-8"}}, {}},
+    {"ModifierOfALanguageAlone", {{"LANGUAGE", "fr@hyphen"}, {"LANG", "de_DE.UTF-8"}}, {"fr"}},
     {"EmptyItemsAndRepeats", {{"LANGUAGE", ":de::de_AT:"}, {"LANG", "fr_FR.UTF-8"}}, {"de"}},
     {"ChineseAloneIsSimplified", {{"LANGUAGE", "zh"}, {"LANG", "en_US.UTF-8"}}, {"zh_CN"}},
 };
@@ -172,7 +176,7 @@ TEST_F(BrokenTranslation, GivesEnglishWordsAndAWorkingWindow) {
     EXPECT_EQ(form->control<QAbstractButton>("Command1").text().toStdString(), "Convert");
     EXPECT_EQ(form->control<QAbstractButton>("Option1").text().toStdString(),
               "Fahrenheight to Celsius");
-    EXPECT_EQ(form->control<QMenu>("Name").title().toStdString(), "&File");
+    EXPECT_EQ(form->control<QMenu>(expected::fileMenu.name).title().toStdString(), "&File");
     convert("10", 4);
     EXPECT_EQ(state(), (ControlState{"10", "0", "3.048", "Feet", "", "Metres", false, true, 4}));
     boxes.answer({clickButton(QMessageBox::No)});

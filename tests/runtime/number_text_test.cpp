@@ -42,6 +42,9 @@ const Reading readings[] = {
     {"１ｅ３", 1000},     {"１Ｅ－２", 0.01},    {"١٠", 10},          {"١.٥", 1.5},
     {"١e٣", 1000},        {"१०", 10},           {"๑๒", 12},          {"٣", 3},
     {"１２", 12},         {"-۱۵", -15},
+    // As a Japanese input method in kana mode writes them: the ideographic full stop for the
+    // point, the long-vowel mark for the minus.
+    {"１。５", 1.5},       {"ー４０", -40},      {"ー１。２５ｅー１", -0.125},
 };
 // clang-format on
 
@@ -51,6 +54,8 @@ const char* const refusals[] = {
     "-1e999", "1.79769313486233E+308", ".", "+", "-", "e5", "1e", "1e+", "1.2.3", "1 2", "--1",
     // Two scripts in one number, the exponent's included; a full-width comma groups here.
     "1٠", "١0", "１0", "1e٣", "١e3", "١۰", "１，０００", "１２ａ", "－－１", "１．２．３",
+    // The long-vowel mark is a minus only before a number; the full stop a point only inside one.
+    "ー", "４ー", "ーー１", "。", "１。２。３", "ー。",
 };
 // clang-format on
 
@@ -71,6 +76,8 @@ const Writing writings[] = {
     {1e15, "1E+15"},
     {999999999999999, "999999999999999"},
     {-999999999999999, "-999999999999999"},
+    {-1e15, "-1E+15"},
+    {-3.048e19, "-3.048E+19"},
     {-40, "-40"},
     {-0.0, "0"},
     {0.1 + 0.2, "0.3"},

@@ -15,10 +15,12 @@
 #include "support/window_fixture.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QLocale>
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOptionFrame>
 #include <algorithm>
 #include <iostream>
 #include <map>
@@ -195,14 +197,69 @@ void expectEveryContentWhole(Converter& window) {
         }
 }
 
+// Whether a text box's room for text, as its style gives it, is lower than a line of its font.
+bool lineCut(const QLineEdit& box) {
+    QStyleOptionFrame option;
+    option.initFrom(&box);
+    option.lineWidth = box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box);
+    option.state |= QStyle::State_Sunken;
+    const QRect room = box.style()
+                           ->subElementRect(QStyle::SE_LineEditContents, &option, &box)
+                           .marginsRemoved(box.textMargins());
+    return room.height() < box.fontMetrics().height();
+}
+
+// The window is no larger than what it shows needs: where it has grown past the size that the
+// screen and the desktop's font ask, the whole design drawn a quarter smaller cuts a caption or
+// leaves a text box less than a line of its font. (A quarter, not less: the window leaves a
+// caption's marks as much room above its line's middle as below, which its pixels may not use.)
+// Judged in the styles that draw a button's caption where its room is: Adwaita pads a button
+// far inside the edges where its caption would be cut.
+void expectTheSmallestThatFits(Converter& window) {
+    if (QApplication::style()->name().startsWith("adwaita", Qt::CaseInsensitive))
+        return;
+    QWidget& client = *window.centralWidget();
+    const double leastTwip =
+        client.logicalDpiX() / 1440.0 *
+        std::max(1.0, lookAsStarted(client).desktopPoints / expected::designFacePoints);
+    if (DrawnTwip(client.size()).least < leastTwip * 1.1)
+        return;
+    const QSize size = client.size();
+    std::vector<std::pair<QWidget*, QRect>> places;
+    for (const expected::Control& c : expected::controls) {
+        QWidget& control = window.control<QWidget>(c.name);
+        places.emplace_back(&control, control.geometry());
+    }
+    const auto smaller = [](int pixels) { return pixels * 3 / 4; };
+    client.setFixedSize(smaller(size.width()), smaller(size.height()));
+    for (const auto& [control, place] : places)
+        control->setGeometry(smaller(place.x()), smaller(place.y()), smaller(place.width()),
+                             smaller(place.height()));
+    bool cut = std::ranges::any_of(places, [](const auto& place) {
+        const auto* box = qobject_cast<const QLineEdit*>(place.first);
+        return box && lineCut(*box);
+    });
+    for (const auto& [name, captions] : everyCaptionShown(window.services()))
+        for (const QString& caption : captions)
+            cut = cut || (!qobject_cast<QLineEdit*>(&window.control<QWidget>(name)) &&
+                          !cutContent(window.control<QWidget>(name), caption).empty());
+    client.setFixedSize(size);
+    for (const auto& [control, place] : places)
+        control->setGeometry(place);
+    EXPECT_TRUE(cut) << "a quarter smaller, the window still shows everything whole: it has "
+                        "grown more than its captions need";
+}
+
 TEST_P(StyleFit, EveryContentIsWholeInTheDesignsProportions) {
     const QStyle* style = QApplication::style();
     if (auto* proxy = qobject_cast<const QProxyStyle*>(style))
         style = proxy->baseStyle();
     ASSERT_EQ(style->name().toLower(), QString(GetParam().style).toLower())
         << "the style is not installed (adwaita-qt6, see scripts/setup.sh)";
-    if (languagesJudged().empty())
-        return expectEveryContentWhole(*form);
+    if (languagesJudged().empty()) {
+        expectEveryContentWhole(*form);
+        return expectTheSmallestThatFits(*form);
+    }
     const QFont font = QApplication::font();
     for (const std::string& language : languagesJudged()) {
         SCOPED_TRACE("in " + language);
@@ -211,6 +268,7 @@ TEST_P(StyleFit, EveryContentIsWholeInTheDesignsProportions) {
             Converter window(form->services());
             window.show();
             expectEveryContentWhole(window);
+            expectTheSmallestThatFits(window);
         }
         QApplication::setFont(font);
     }
