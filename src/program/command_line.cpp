@@ -7,7 +7,9 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
+#include <algorithm>
 #include <cstdio>
+#include <unicode/uchar.h>
 #include <vector>
 
 namespace {
@@ -79,18 +81,55 @@ QCommandLineOption parserOption(const Option& option) {
     return parsed;
 }
 
+// The columns a terminal gives a text, as wcwidth counts them: an East Asian wide or full-width
+// character two (Hangul, Kana, Han), a mark or a format character none (Thai's vowels above and
+// below their consonant, a zero-width joiner), any other character one. From ICU's tables, as
+// wcwidth answers by the process's locale, and not at all in one that is not UTF-8.
+int columnsOf(const QString& text) {
+    int columns = 0;
+    for (const char32_t c : text.toUcs4()) {
+        const auto category = static_cast<UCharCategory>(u_charType(static_cast<UChar32>(c)));
+        const auto width = static_cast<UEastAsianWidth>(
+            u_getIntPropertyValue(static_cast<UChar32>(c), UCHAR_EAST_ASIAN_WIDTH));
+        if (category == U_NON_SPACING_MARK || category == U_ENCLOSING_MARK ||
+            category == U_FORMAT_CHAR)
+            continue;
+        columns += width == U_EA_WIDE || width == U_EA_FULLWIDTH ? 2 : 1;
+    }
+    return columns;
+}
+
+// An option as --help names it: its spellings, and the name of its value.
+QString spelledOut(const Option& option) {
+    QStringList spellings;
+    for (const QString& name : option.names)
+        spellings << (name.size() == 1 || option.shown != Shown::Own ? "-" : "--") + name;
+    QString left = spellings.join(", ");
+    if (!option.value.english.empty())
+        left += ' ' + toQt(runtime::translated(option.value));
+    return left;
+}
+
+// The column every option's description starts at, counted from the option's own start: past
+// the longest option as the user's language names its value, two columns apart, and never
+// before the 17th.
+int descriptionColumn() {
+    int column = 17;
+    for (const Option& option : options)
+        if (option.shown != Shown::QtHidden)
+            column = std::max(column, columnsOf(spelledOut(option)) + 2);
+    return column;
+}
+
 QString optionLines(Shown shown) {
+    const int column = descriptionColumn();
     QString lines;
     for (const Option& option : options) {
         if (option.shown != shown)
             continue;
-        QStringList spellings;
-        for (const QString& name : option.names)
-            spellings << (name.size() == 1 || shown != Shown::Own ? "-" : "--") + name;
-        QString left = spellings.join(", ");
-        if (!option.value.english.empty())
-            left += ' ' + toQt(runtime::translated(option.value));
-        lines += "  " + left.leftJustified(17) + toQt(runtime::translated(option.help)) + '\n';
+        const QString left = spelledOut(option);
+        lines += "  " + left + QString(column - columnsOf(left), ' ') +
+                 toQt(runtime::translated(option.help)) + '\n';
     }
     return lines;
 }

@@ -8,9 +8,13 @@
 
 #include <QFile>
 #include <QProcess>
+#include <clocale>
+#include <cwchar>
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,12 +28,17 @@ struct Answer {
 };
 
 // Runs the program without any desktop to open a window on: had it tried, it would have died of
-// Qt's abort instead of answering.
-Answer runWithoutDesktop(const QStringList& arguments) {
+// Qt's abort instead of answering. `locale`, where given, is the user's, and the only one set.
+Answer runWithoutDesktop(const QStringList& arguments, const QString& locale = {}) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM",
                              "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"})
         environment.remove(name);
+    if (!locale.isEmpty()) {
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            environment.remove(name);
+        environment.insert("LANG", locale);
+    }
     QProcess program;
     program.setProcessEnvironment(environment);
     testprocess::endWithTestProcess(program);
@@ -112,6 +121,45 @@ TEST(CommandLine, HelpNamesEveryOptionAUserMayPass) {
     for (const char* option :
          {"-h, --help", "-v, --version", "-platform NAME", "-style NAME", "-reverse"})
         EXPECT_NE(help.find(option), std::string::npos) << option << " is missing from:\n" << help;
+}
+
+// The columns a terminal gives a line, by the C library's own count (wcwidth): Hangul and Kana two,
+// Thai's vowels above and below their consonant none.
+int columnsOf(const std::string& line) {
+    std::mbstate_t state{};
+    const char* bytes = line.c_str();
+    std::wstring wide(line.size(), L'\0');
+    wide.resize(std::mbsrtowcs(wide.data(), &bytes, wide.size(), &state));
+    return ::wcswidth(wide.c_str(), wide.size());
+}
+
+// In every language the program speaks, --help's lines fit an 80-column terminal, and the
+// descriptions of the options all start in one column, however wide the script draws.
+TEST(CommandLine, HelpIsAlignedWithin80ColumnsInEveryLanguage) {
+    ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr);
+    const QStringList locales = QString(CONVERTER_TEST_LOCALES).split(' ');
+    ASSERT_FALSE(locales.first().isEmpty());
+    for (const QString& locale : locales) {
+        SCOPED_TRACE(locale.toStdString());
+        const std::string help = runWithoutDesktop({"--help"}, locale + ".UTF-8").out;
+        std::set<int> descriptionColumns;
+        std::istringstream lines(help);
+        for (std::string line; std::getline(lines, line);) {
+            const int columns = columnsOf(line);
+            ASSERT_GE(columns, 0) << "a character a terminal cannot show: " << line;
+            EXPECT_LE(columns, 80) << line;
+            // An option's line: two blanks, the option, two blanks at least, its description.
+            if (!line.starts_with("  -"))
+                continue;
+            const std::size_t gap = line.find("  ", 2);
+            ASSERT_NE(gap, std::string::npos) << "no gap before the description: " << line;
+            const std::size_t description = line.find_first_not_of(' ', gap);
+            descriptionColumns.insert(columnsOf(line.substr(0, description)));
+        }
+        EXPECT_EQ(descriptionColumns.size(), 1u)
+            << "the descriptions start in more than one column:\n"
+            << help;
+    }
 }
 
 // Every status the program ends with, and the tests that see it end so.
