@@ -101,15 +101,19 @@ struct Marks {
           minusSign(characters(notation.minusSign)), plusSign(characters(notation.plusSign)),
           exponential(characters(notation.exponential)),
           // Where the point groups digits, as in 1.500 for fifteen hundred, it is never a
-          // decimal one.
-          point(notation.groupSeparator == "." ? U"" : U".") {}
+          // decimal one. A Japanese or Chinese input method in its own punctuation types the
+          // ideographic full stop for it.
+          point(notation.groupSeparator == "." ? U"" : U"."),
+          ideographicPoint(notation.groupSeparator == "." ? U"" : U"\u3002") {}
     std::u32string decimalSeparator, minusSign, plusSign, exponential;
-    std::u32string_view point;
+    std::u32string_view point, ideographicPoint;
 };
 
-// An optional sign, written onto `out` as the C locale's.
+// An optional sign, written onto `out` as the C locale's. Besides the hyphen-minus and the minus
+// sign, the long-vowel mark ー that a Japanese input method in kana mode types for the minus key.
 void takeSign(Cursor& cursor, const Marks& marks, std::string& out) {
-    if (cursor.takeAny(marks.minusSign, std::u32string_view{U"-"}, std::u32string_view{U"\u2212"}))
+    if (cursor.takeAny(marks.minusSign, std::u32string_view{U"-"}, std::u32string_view{U"\u2212"},
+                       std::u32string_view{U"\u30fc"}))
         out += '-';
     else
         cursor.takeAny(marks.plusSign, std::u32string_view{U"+"});
@@ -124,7 +128,7 @@ std::optional<std::string> plainDecimal(std::string_view text, const NumberNotat
     std::string plain;
     takeSign(cursor, marks, plain);
     std::size_t mantissaDigits = cursor.takeDigits(plain);
-    if (cursor.takeAny(marks.decimalSeparator, marks.point)) {
+    if (cursor.takeAny(marks.decimalSeparator, marks.point, marks.ideographicPoint)) {
         plain += '.';
         mantissaDigits += cursor.takeDigits(plain);
     }
@@ -177,8 +181,9 @@ std::string numberToText(double value, const NumberNotation& notation) {
     // memory. Negative zero is written as zero.
     const bool whole = std::fabs(value) < 1e15 && value == std::trunc(value);
     const auto result =
-        whole ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(value))
-              : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+        whole
+            ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(value))
+            : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
     std::u32string text;
     for (const char* c = buffer; c != result.ptr; ++c) {
         if (*c >= '0' && *c <= '9')
