@@ -92,11 +92,6 @@ kratko poročilo o pretvorbi na privzetem tiskalniku.
         <translation>Rezultat</translation>
     </message>
     <message>
-        <source>Lbs</source>
-        <extracomment>The unit above the value box as the window opens: pounds, abbreviated.</extracomment>
-        <translation>Funti</translation>
-    </message>
-    <message>
         <source>Oz</source>
         <extracomment>The unit above the ounces box as the window opens: ounces, abbreviated.</extracomment>
         <translation>Unče</translation>
@@ -182,77 +177,77 @@ kratko poročilo o pretvorbi na privzetem tiskalniku.
     <message>
         <source>Fahrenheight</source>
         <extracomment>A unit after its number in the report&apos;s line: degrees Fahrenheit (the English original misspells it). Write one word or symbol for every number, or an ICU plural pattern over your language&apos;s plural categories, one form in braces for each, such as &quot;one {pied} other {pieds}&quot;.</extracomment>
-        <translation>one {stopinja Fahrenheita} two {stopinji Fahrenheita} few {stopinje Fahrenheita} other {stopinj Fahrenheita}</translation>
+        <translation>one {stopinja Fahrenheita} two {stopinji Fahrenheita} few {stopinje Fahrenheita} many {stopinje Fahrenheita} other {stopinj Fahrenheita}</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
         <extracomment>A unit after its number in the report&apos;s line: degrees Fahrenheit. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
-        <translation>one {stopinja Fahrenheita} two {stopinji Fahrenheita} few {stopinje Fahrenheita} other {stopinj Fahrenheita}</translation>
+        <translation>one {stopinja Fahrenheita} two {stopinji Fahrenheita} few {stopinje Fahrenheita} many {stopinje Fahrenheita} other {stopinj Fahrenheita}</translation>
     </message>
     <message>
         <source>Celsius</source>
         <extracomment>A unit after its number in the report&apos;s line: degrees Celsius. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
-        <translation>one {stopinja Celzija} two {stopinji Celzija} few {stopinje Celzija} other {stopinj Celzija}</translation>
+        <translation>one {stopinja Celzija} two {stopinji Celzija} few {stopinje Celzija} many {stopinje Celzija} other {stopinj Celzija}</translation>
     </message>
     <message>
         <source>Lbs</source>
         <extracomment>A unit after its number in the report&apos;s line: pounds (weight), abbreviated in English. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
-        <translation>one {funt} two {funta} =3 {funti} =4 {funti} few {funta} other {funtov}</translation>
+        <translation>one {funt} two {funta} few {funti} many {funta} other {funtov}</translation>
     </message>
     <message>
         <source>Ozs</source>
         <extracomment>A unit after its number in the report&apos;s line: ounces (weight), abbreviated in English. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
-        <translation>one {unča} two {unči} few {unče} other {unč}</translation>
+        <translation>one {unča} two {unči} few {unče} many {unče} other {unč}</translation>
     </message>
     <message>
         <source>Oz</source>
         <extracomment>The same unit as &quot;Ozs&quot;: ounces, as the window opens. Translate both alike.</extracomment>
-        <translation>one {unča} two {unči} few {unče} other {unč}</translation>
+        <translation>one {unča} two {unči} few {unče} many {unče} other {unč}</translation>
     </message>
     <message>
         <source>grams</source>
         <extracomment>A unit after its number in the report&apos;s line: grams. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
-        <translation>one {gram} two {grama} =3 {grami} =4 {grami} few {grama} other {gramov}</translation>
+        <translation>one {gram} two {grama} few {grami} many {grama} other {gramov}</translation>
     </message>
     <message>
         <source>Grams</source>
         <extracomment>The same unit as &quot;grams&quot;, as the window opens. Translate both alike.</extracomment>
-        <translation>one {gram} two {grama} =3 {grami} =4 {grami} few {grama} other {gramov}</translation>
+        <translation>one {gram} two {grama} few {grami} many {grama} other {gramov}</translation>
     </message>
     <message>
         <source>Kilograms</source>
         <extracomment>A unit after its number in the report&apos;s line: kilograms. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
-        <translation>one {kilogram} two {kilograma} =3 {kilogrami} =4 {kilogrami} few {kilograma} other {kilogramov}</translation>
+        <translation>one {kilogram} two {kilograma} few {kilogrami} many {kilograma} other {kilogramov}</translation>
     </message>
     <message>
         <source>Feet</source>
         <extracomment>A unit after its number in the report&apos;s line: feet (length). One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
-        <translation>one {čevelj} two {čevlja} =3 {čevlji} =4 {čevlji} few {čevlja} other {čevljev}</translation>
+        <translation>one {čevelj} two {čevlja} few {čevlji} many {čevlja} other {čevljev}</translation>
     </message>
     <message>
         <source>Metres</source>
         <extracomment>A unit after its number in the report&apos;s line: metres. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
-        <translation>one {meter} two {metra} =3 {metri} =4 {metri} few {metra} other {metrov}</translation>
+        <translation>one {meter} two {metra} few {metri} many {metra} other {metrov}</translation>
     </message>
     <message>
         <source>Kilometres</source>
         <extracomment>A unit after its number in the report&apos;s line: kilometres. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
-        <translation>one {kilometer} two {kilometra} =3 {kilometri} =4 {kilometri} few {kilometra} other {kilometrov}</translation>
+        <translation>one {kilometer} two {kilometra} few {kilometri} many {kilometra} other {kilometrov}</translation>
     </message>
     <message>
         <source>Miles</source>
         <extracomment>A unit after its number in the report&apos;s line: miles. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
-        <translation>one {milja} two {milji} few {milje} other {milj}</translation>
+        <translation>one {milja} two {milji} few {milje} many {milje} other {milj}</translation>
     </message>
     <message>
         <source>Square Yards</source>
         <extracomment>A unit after its number in the report&apos;s line: square yards. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
-        <translation>one {kvadratni jard} two {kvadratna jarda} =3 {kvadratni jardi} =4 {kvadratni jardi} few {kvadratnega jarda} other {kvadratnih jardov}</translation>
+        <translation>one {kvadratni jard} two {kvadratna jarda} few {kvadratni jardi} many {kvadratnega jarda} other {kvadratnih jardov}</translation>
     </message>
     <message>
         <source>Square Metres</source>
         <extracomment>A unit after its number in the report&apos;s line: square metres. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
-        <translation>one {kvadratni meter} two {kvadratna metra} =3 {kvadratni metri} =4 {kvadratni metri} few {kvadratnega metra} other {kvadratnih metrov}</translation>
+        <translation>one {kvadratni meter} two {kvadratna metra} few {kvadratni metri} many {kvadratnega metra} other {kvadratnih metrov}</translation>
     </message>
 </context>
 <context>
@@ -301,7 +296,7 @@ kratko poročilo o pretvorbi na privzetem tiskalniku.
     </message>
     <message>
         <source>Lbs</source>
-        <extracomment>A unit: pounds (weight), abbreviated.</extracomment>
+        <extracomment>A unit: pounds (weight), abbreviated; also above the value box as the window opens.</extracomment>
         <translation>Funti</translation>
     </message>
     <message>

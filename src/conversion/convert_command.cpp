@@ -36,7 +36,7 @@ void showResultInSuitedUnit(Converter& form, const Mode& mode, double result) {
         form.Text3.setText(numberToText(result, notation));
     }
     if (result >= larger.size) {
-        form.Label3.setUnit(larger.name);
+        form.Label3.setUnit(larger.unit);
         form.Text3.setText(numberToText(result / larger.size, notation));
     }
 }

@@ -10,72 +10,6 @@
 
 namespace {
 
-// Every unit a unit label can show, as the number before it in the report counts it: the
-// modes' units, and the captions the window opens with ("Oz", "Grams").
-// clang-format off
-constexpr runtime::Message countedUnits[] = {
-    //: A unit after its number in the report's line: degrees Fahrenheit (the English original
-    //: misspells it). Write one word or symbol for every number, or an ICU plural pattern over
-    //: your language's plural categories, one form in braces for each, such as
-    //: "one {pied} other {pieds}".
-    TRANSLATABLE("Counted unit", "Fahrenheight"),
-    //: A unit after its number in the report's line: degrees Fahrenheit. One word or symbol for
-    //: every number, or a plural pattern such as "one {pied} other {pieds}".
-    TRANSLATABLE("Counted unit", "Fahrenheit"),
-    //: A unit after its number in the report's line: degrees Celsius. One word or symbol for
-    //: every number, or a plural pattern such as "one {pied} other {pieds}".
-    TRANSLATABLE("Counted unit", "Celsius"),
-    //: A unit after its number in the report's line: pounds (weight), abbreviated in English.
-    //: One word or symbol for every number, or a plural pattern such as
-    //: "one {pied} other {pieds}".
-    TRANSLATABLE("Counted unit", "Lbs"),
-    //: A unit after its number in the report's line: ounces (weight), abbreviated in English.
-    //: One word or symbol for every number, or a plural pattern such as
-    //: "one {pied} other {pieds}".
-    TRANSLATABLE("Counted unit", "Ozs"),
-    //: The same unit as "Ozs": ounces, as the window opens. Translate both alike.
-    TRANSLATABLE("Counted unit", "Oz"),
-    //: A unit after its number in the report's line: grams. One word or symbol for every
-    //: number, or a plural pattern such as "one {pied} other {pieds}".
-    TRANSLATABLE("Counted unit", "grams"),
-    //: The same unit as "grams", as the window opens. Translate both alike.
-    TRANSLATABLE("Counted unit", "Grams"),
-    //: A unit after its number in the report's line: kilograms. One word or symbol for every
-    //: number, or a plural pattern such as "one {pied} other {pieds}".
-    TRANSLATABLE("Counted unit", "Kilograms"),
-    //: A unit after its number in the report's line: feet (length). One word or symbol for
-    //: every number, or a plural pattern such as "one {pied} other {pieds}".
-    TRANSLATABLE("Counted unit", "Feet"),
-    //: A unit after its number in the report's line: metres. One word or symbol for every
-    //: number, or a plural pattern such as "one {pied} other {pieds}".
-    TRANSLATABLE("Counted unit", "Metres"),
-    //: A unit after its number in the report's line: kilometres. One word or symbol for every
-    //: number, or a plural pattern such as "one {pied} other {pieds}".
-    TRANSLATABLE("Counted unit", "Kilometres"),
-    //: A unit after its number in the report's line: miles. One word or symbol for every
-    //: number, or a plural pattern such as "one {pied} other {pieds}".
-    TRANSLATABLE("Counted unit", "Miles"),
-    //: A unit after its number in the report's line: square yards. One word or symbol for every
-    //: number, or a plural pattern such as "one {pied} other {pieds}".
-    TRANSLATABLE("Counted unit", "Square Yards"),
-    //: A unit after its number in the report's line: square metres. One word or symbol for
-    //: every number, or a plural pattern such as "one {pied} other {pieds}".
-    TRANSLATABLE("Counted unit", "Square Metres"),
-};
-// clang-format on
-
-constexpr bool isCounted(const runtime::Message& unit) {
-    return unit.english.empty() ||
-           std::ranges::find(countedUnits, unit.english, &runtime::Message::english) !=
-               std::end(countedUnits);
-}
-
-// A mode's unit that had no counted form would be printed as its English caption.
-static_assert(std::ranges::all_of(modeTable, [](const Mode& mode) {
-    return isCounted(mode.valueUnit) && (!mode.secondUnit || isCounted(*mode.secondUnit)) &&
-           isCounted(mode.resultUnit) && (!mode.largerUnit || isCounted(mode.largerUnit->name));
-}));
-
 // The number a box holds; not a number where it holds none.
 double numberIn(const std::string& text, const runtime::NumberNotation& notation) {
     try {
@@ -89,10 +23,10 @@ double numberIn(const std::string& text, const runtime::NumberNotation& notation
 // stands.
 std::string countedBy(const std::string& number, const UnitCaption& label,
                       const runtime::NumberNotation& notation) {
-    const auto unit = std::ranges::find(countedUnits, label.unit, &runtime::Message::english);
-    if (label.unit.empty() || unit == std::end(countedUnits))
+    const Unit* unit = unitNamed(label.unit);
+    if (label.unit.empty() || !unit)
         return label.caption;
-    return runtime::counted(*unit, numberIn(number, notation));
+    return runtime::counted(unit->counted, numberIn(number, notation));
 }
 
 // The sentence in the user's language with its arguments put in, cut into two pieces right after

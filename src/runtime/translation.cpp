@@ -2,6 +2,7 @@
 #include "runtime/translation.h"
 
 #include "runtime/number_text.h"
+#include "runtime/plural_rules.h"
 #include "runtime/user_language.h"
 
 #include <QCoreApplication>
@@ -53,7 +54,28 @@ std::unique_ptr<icu::DecimalFormat> asWritten(double number, UErrorCode& status)
     return format;
 }
 
+// Languages whose forms CLDR's categories cannot tell apart, with rules of their own.
+struct OwnRules {
+    std::string_view language;
+    const char16_t* rules;
+};
+constexpr OwnRules ownRules[] = {
+    // Slovenian: CLDR's rules, but decimals (v != 0) in a category of their own.
+    {"sl", u"one: v = 0 and i % 100 = 1; two: v = 0 and i % 100 = 2; "
+           u"few: v = 0 and i % 100 = 3..4; many: v != 0"},
+};
+
 } // namespace
+
+std::unique_ptr<icu::PluralRules> pluralRulesOf(std::string_view language, UErrorCode& status) {
+    const std::string_view base = language.substr(0, language.find('_'));
+    for (const OwnRules& own : ownRules)
+        if (own.language == base)
+            return std::unique_ptr<icu::PluralRules>(
+                icu::PluralRules::createRules(icu::UnicodeString(own.rules), status));
+    return std::unique_ptr<icu::PluralRules>(
+        icu::PluralRules::forLocale(icu::Locale(std::string(language).c_str()), status));
+}
 
 namespace detail {
 
@@ -76,9 +98,12 @@ std::string counted(const Message& message, double number) {
     if (translation.find('{') == std::string::npos)
         return translation;
     UErrorCode status = U_ZERO_ERROR;
-    icu::PluralFormat forms(icu::Locale(userLanguage().toStdString().c_str()),
-                            UPLURAL_TYPE_CARDINAL, icu::UnicodeString::fromUTF8(translation),
-                            status);
+    const std::string language = userLanguage().toStdString();
+    const std::unique_ptr<icu::PluralRules> rules = pluralRulesOf(language, status);
+    if (U_FAILURE(status))
+        return std::string(message.english);
+    icu::PluralFormat forms(icu::Locale(language.c_str()), *rules,
+                            icu::UnicodeString::fromUTF8(translation), status);
     const std::unique_ptr<icu::DecimalFormat> format = asWritten(number, status);
     if (U_SUCCESS(status))
         forms.setNumberFormat(format.get(), status);

@@ -51,12 +51,9 @@ constexpr ControlSpec controls[] = {
     textBox("Text2", TRANSLATABLE("Converter", "Ounces"), 1350, 675, 960, 240, 1),
     //: What a screen reader calls the box the result is written in.
     textBox("Text3", TRANSLATABLE("Converter", "Result"), 75, 1350, 1035, 240, 3),
-    //: The unit above the value box as the window opens: pounds, abbreviated.
-    label("Label1", TRANSLATABLE("Converter", "Lbs"), 150, 300, 1065, 195, 4),
-    //: The unit above the ounces box as the window opens: ounces, abbreviated.
-    label("Label2", TRANSLATABLE("Converter", "Oz"), 1500, 300, 1365, 195, 5),
-    //: The unit above the result box as the window opens.
-    label("Label3", TRANSLATABLE("Converter", "Grams"), 150, 1050, 1665, 195, 6),
+    label("Label1", units::pounds.caption, 150, 300, 1065, 195, 4),
+    label("Label2", units::ouncesAtStart.caption, 1500, 300, 1365, 195, 5),
+    label("Label3", units::gramsAtStart.caption, 150, 1050, 1665, 195, 6),
     //: The author's name and the year of the program, 1999, which the program writes in the
     //: user's digits; keep the name.
     label("Label4", TRANSLATABLE("Converter", "Drovanek %1"), 2640, 1320, 1560, 180, 7, 1999),
@@ -93,7 +90,7 @@ static_assert(std::ranges::all_of(modeTable, [](const Mode& mode) {
     });
 }));
 
-constexpr UnitLabel units[] = {
+constexpr UnitLabel labelsOfBoxes[] = {
     {"Label1", "Text1"},
     {"Label2", "Text2"},
     {"Label3", "Text3"},
@@ -102,7 +99,7 @@ constexpr UnitLabel units[] = {
 } // namespace
 
 const std::span<const ControlSpec> controlTable = controls;
-const std::span<const UnitLabel> unitLabels = units;
+const std::span<const UnitLabel> unitLabels = labelsOfBoxes;
 
 // clang-format off
 const MenuSpec fileMenu{"Name",

@@ -36,9 +36,9 @@ void Label::setCaption(std::string_view caption) {
     label_->setText(toQt(caption));
     unit_ = {};
 }
-void Label::setUnit(const runtime::Message& unit) {
-    label_->setText(toQt(runtime::translated(unit)));
-    unit_ = unit.english;
+void Label::setUnit(const Unit& unit) {
+    label_->setText(toQt(runtime::translated(unit.caption)));
+    unit_ = unit.caption.english;
 }
 bool Label::visible() const {
     return !label_->isHidden();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "modes/mode_table.h"
 #include "runtime/translation.h"
 
 #include <string>
@@ -33,7 +34,7 @@ class Label {
     // A caption that is no unit.
     void setCaption(std::string_view caption);
     // Captions the label with a unit, as the user's language words it, and keeps which unit it is.
-    void setUnit(const runtime::Message& unit);
+    void setUnit(const Unit& unit);
     // The unit the caption shows, by its English name; empty where the caption is none.
     std::string_view unit() const { return unit_; }
     bool visible() const;

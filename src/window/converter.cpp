@@ -114,8 +114,8 @@ void buildMenu(QMainWindow& window) {
 // the value's unit in Label1, the second value's in Label2, the result's in Label3.
 std::map<std::string_view, QStringList> unitCaptions() {
     std::map<std::string_view, QStringList> units;
-    const auto add = [&](std::string_view label, const runtime::Message& unit) {
-        const QString caption = toQt(runtime::translated(unit));
+    const auto add = [&](std::string_view label, const Unit& unit) {
+        const QString caption = toQt(runtime::translated(unit.caption));
         if (!caption.isEmpty() && !units[label].contains(caption))
             units[label].append(caption);
     };
@@ -125,7 +125,7 @@ std::map<std::string_view, QStringList> unitCaptions() {
             add("Label2", *mode.secondUnit);
         add("Label3", mode.resultUnit);
         if (mode.largerUnit)
-            add("Label3", mode.largerUnit->name);
+            add("Label3", mode.largerUnit->unit);
     }
     return units;
 }

@@ -45,7 +45,7 @@ class Language : public ::testing::WithParamInterface<LanguageCase>,
 TEST_P(Language, CaptionsAccessKeysDirectionAndTheReportsSide) {
     EXPECT_EQ(form->control<QAbstractButton>("Command1").text().toStdString(), expected.convert);
     EXPECT_EQ(form->control<QAbstractButton>("Option1").text().toStdString(), expected.option1);
-    QMenu& file = form->control<QMenu>("Name");
+    QMenu& file = form->control<QMenu>(expected::fileMenu.name);
     EXPECT_EQ(file.title().toStdString(), expected.file);
     EXPECT_EQ(QKeySequence::mnemonic(file.title()), expected.fileKey);
     Words items;

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The report's units as the number before each counts them, printed from the real window through
-// a private CUPS server and read back from the spooled document. The words are those of the
+// a private CUPS server and read back from the spooled document. The words are first those of the
 // report tests' own catalogues (tests/report/catalogues), so the test holds whatever the shipped
-// translations say; each row keeps the numeric notation it names.
+// translations say; each row keeps the numeric notation it names. Then those the program ships, in
+// languages whose numbers need more than CLDR's categories or whose review found a unit that did
+// not agree.
 
 #include "lifetime/language_cases.h"
 #include "support/cups_window_fixture.h"
@@ -76,4 +78,54 @@ TEST_P(PrintedUnits, EachUnitTakesTheFormOfItsNumber) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PrintedUnits, ::testing::ValuesIn(rows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+struct ShippedRow {
+    const char* name;
+    const char* language;
+    const char* heading; // the report's heading in the language
+    int mode;
+    const char* value; // typed into Text1, in the C locale's notation
+    const char* line;
+};
+
+void PrintTo(const ShippedRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
+// clang-format off
+const ShippedRow shippedRows[] = {
+    // Slovenian counts 3 and 103 with the plural, a decimal with the genitive singular.
+    {"Slovenian3Feet", "sl", "Poročilo o pretvorbi", 4, "3", "3 čevlji = 0.9144 metra"},
+    {"Slovenian103Feet", "sl", "Poročilo o pretvorbi", 4, "103", "103 čevlji = 31.3944 metra"},
+    {"Slovenian1AndAHalfFeet", "sl", "Poročilo o pretvorbi", 4, "1.5", "1.5 čevlja = 0.4572 metra"},
+    {"Slovenian104SquareYards", "sl", "Poročilo o pretvorbi", 6, "104",
+     "104 kvadratni jardi = 86.95724544 kvadratnega metra"},
+    // Icelandic's square yard declines as its other units do.
+    {"Icelandic1SquareYard", "is", "Umreikningsskýrsla", 6, "1", "1 ferjard = 0.83612736 fermetrar"},
+    {"Icelandic10SquareYards", "is", "Umreikningsskýrsla", 6, "10", "10 ferjardar = 8.3612736 fermetrar"},
+};
+// clang-format on
+
+class ShippedUnits : public ::testing::WithParamInterface<ShippedRow>,
+                     private InstalledLanguages,
+                     public CupsWindowTest {
+  protected:
+    ShippedUnits() : InstalledLanguages({GetParam().language}) {}
+};
+
+} // namespace
+
+TEST_P(ShippedUnits, EachUnitTakesTheFormOfItsNumber) {
+    convert(GetParam().value, GetParam().mode);
+    click("Command4");
+    const std::vector<std::string> jobs = cups.waitForJobTexts(1);
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(languages::wordsOf(printedLines(jobs[0])),
+              languages::wordsOf({GetParam().heading, "Drovanek", GetParam().line}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ShippedUnits, ::testing::ValuesIn(shippedRows),
                          [](const auto& info) { return std::string(info.param.name); });

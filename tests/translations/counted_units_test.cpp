@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every shipped translation of a counted unit is a plain word, or a plural pattern that ICU reads,
-// whose forms are named by the plural categories of its own language as CLDR gives them (French
-// has no "few", Arabic has six), with "other" among them and no "#", since the number is the
-// sentence's own. A unit left untranslated is the completeness check's matter, not this one's.
+// whose forms are named by the plural categories of its own language as the program counts them:
+// CLDR's (French has no "few", Arabic has six), or the program's own rules where a language has
+// them (Slovenian's decimals in "many"), with "other" among them and no "#", since the number is
+// the sentence's own. A unit left untranslated is the completeness check's matter, not this one's.
 
 #include "program/language.h"
+#include "runtime/plural_rules.h"
 
 #include <QTranslator>
 #include <gtest/gtest.h>
@@ -31,8 +33,7 @@ std::string utf8(const icu::UnicodeString& text) {
 
 std::set<std::string> categoriesOf(const std::string& language) {
     UErrorCode status = U_ZERO_ERROR;
-    const std::unique_ptr<icu::PluralRules> rules(
-        icu::PluralRules::forLocale(icu::Locale(language.c_str()), status));
+    const std::unique_ptr<icu::PluralRules> rules = runtime::pluralRulesOf(language, status);
     const std::unique_ptr<icu::StringEnumeration> keywords(rules->getKeywords(status));
     std::set<std::string> categories;
     while (const char* keyword = keywords->next(nullptr, status))
