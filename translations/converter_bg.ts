@@ -92,11 +92,6 @@ a short report of a conversion on the default printer.
         <translation>Резултат</translation>
     </message>
     <message>
-        <source>Lbs</source>
-        <extracomment>The unit above the value box as the window opens: pounds, abbreviated.</extracomment>
-        <translation>Фунтове</translation>
-    </message>
-    <message>
         <source>Oz</source>
         <extracomment>The unit above the ounces box as the window opens: ounces, abbreviated.</extracomment>
         <translation>Унции</translation>
@@ -301,7 +296,7 @@ a short report of a conversion on the default printer.
     </message>
     <message>
         <source>Lbs</source>
-        <extracomment>A unit: pounds (weight), abbreviated.</extracomment>
+        <extracomment>A unit: pounds (weight), abbreviated; also above the value box as the window opens.</extracomment>
         <translation>Фунтове</translation>
     </message>
     <message>
@@ -457,7 +452,7 @@ a short report of a conversion on the default printer.
     <message>
         <source>Do you want it with Tamzik?</source>
         <extracomment>A joke question of the Exit Program button, answered Yes or No: Tamzik is a name (a person); keep it. Whatever the answer, the program ends.</extracomment>
-        <translation>Искаш ли го с Tamzik?</translation>
+        <translation>Искаш ли да го правиш с Tamzik?</translation>
     </message>
     <message>
         <source>Do you love it?</source>
@@ -500,7 +495,7 @@ a short report of a conversion on the default printer.
     <message>
         <source>This Conversion Program belongs to Drovanek, who stole it off Quillane!!</source>
         <extracomment>The first greeting, a joke: the program&apos;s author boasts that he stole it. Keep the names Drovanek and Quillane, and the cheek.</extracomment>
-        <translation>Тази програма за превръщане е на Drovanek – отмъкната от Quillane!!</translation>
+        <translation>Тази програма за превръщане е на Drovanek – отмъкна я от Quillane!!</translation>
     </message>
     <message>
         <source>Please Select a Converter</source>

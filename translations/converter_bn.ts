@@ -13,7 +13,7 @@
     <name>CommandLine</name>
     <message>
         <source>print this help and exit</source>
-        <translation>এই সহায়িকা দেখিয়ে প্রস্থান</translation>
+        <translation>এই সাহায্য দেখিয়ে প্রস্থান</translation>
     </message>
     <message>
         <source>print the version and exit</source>
@@ -92,11 +92,6 @@ a short report of a conversion on the default printer.
         <translation>ফলাফল</translation>
     </message>
     <message>
-        <source>Lbs</source>
-        <extracomment>The unit above the value box as the window opens: pounds, abbreviated.</extracomment>
-        <translation>পাউন্ড</translation>
-    </message>
-    <message>
         <source>Oz</source>
         <extracomment>The unit above the ounces box as the window opens: ounces, abbreviated.</extracomment>
         <translation>আউন্স</translation>
@@ -124,7 +119,7 @@ a short report of a conversion on the default printer.
     <message>
         <source>Exit Program</source>
         <extracomment>A button: end the program (after a joke question).</extracomment>
-        <translation>প্রোগ্রাম থেকে প্রস্থান</translation>
+        <translation>প্রোগ্রাম বন্ধ করুন</translation>
     </message>
     <message>
         <source>Print</source>
@@ -301,7 +296,7 @@ a short report of a conversion on the default printer.
     </message>
     <message>
         <source>Lbs</source>
-        <extracomment>A unit: pounds (weight), abbreviated.</extracomment>
+        <extracomment>A unit: pounds (weight), abbreviated; also above the value box as the window opens.</extracomment>
         <translation>পাউন্ড</translation>
     </message>
     <message>
@@ -457,7 +452,7 @@ a short report of a conversion on the default printer.
     <message>
         <source>Do you want it with Tamzik?</source>
         <extracomment>A joke question of the Exit Program button, answered Yes or No: Tamzik is a name (a person); keep it. Whatever the answer, the program ends.</extracomment>
-        <translation>Tamzik-এর সঙ্গে চাও নাকি?</translation>
+        <translation>Tamzik-এর সাথে চাও নাকি?</translation>
     </message>
     <message>
         <source>Do you love it?</source>
@@ -467,7 +462,7 @@ a short report of a conversion on the default printer.
     <message>
         <source>you make me sick!!</source>
         <extracomment>The mock-disgusted answer to Yes about Tamzik.</extracomment>
-        <translation>তোমাকে দেখে গা গুলিয়ে উঠছে!!</translation>
+        <translation>ইশ্‌, আমার গা গুলিয়ে উঠছে!!</translation>
     </message>
     <message>
         <source>thats disgusting</source>

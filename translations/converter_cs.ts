@@ -92,11 +92,6 @@ protokol o převodu na výchozí tiskárně.
         <translation>Výsledek</translation>
     </message>
     <message>
-        <source>Lbs</source>
-        <extracomment>The unit above the value box as the window opens: pounds, abbreviated.</extracomment>
-        <translation>Libry</translation>
-    </message>
-    <message>
         <source>Oz</source>
         <extracomment>The unit above the ounces box as the window opens: ounces, abbreviated.</extracomment>
         <translation>Unce</translation>
@@ -301,7 +296,7 @@ protokol o převodu na výchozí tiskárně.
     </message>
     <message>
         <source>Lbs</source>
-        <extracomment>A unit: pounds (weight), abbreviated.</extracomment>
+        <extracomment>A unit: pounds (weight), abbreviated; also above the value box as the window opens.</extracomment>
         <translation>Libry</translation>
     </message>
     <message>

@@ -66,7 +66,7 @@ udskriver en kort rapport over en omregning på standardprinteren.
     <message>
         <source>Enter Digits</source>
         <extracomment>Said when a box holds no number.</extracomment>
-        <translation>Indtast cifre</translation>
+        <translation>Indtast et tal</translation>
     </message>
     <message>
         <source>ERROR</source>
@@ -90,11 +90,6 @@ udskriver en kort rapport over en omregning på standardprinteren.
         <source>Result</source>
         <extracomment>What a screen reader calls the box the result is written in.</extracomment>
         <translation>Resultat</translation>
-    </message>
-    <message>
-        <source>Lbs</source>
-        <extracomment>The unit above the value box as the window opens: pounds, abbreviated.</extracomment>
-        <translation>lb</translation>
     </message>
     <message>
         <source>Oz</source>
@@ -182,16 +177,19 @@ udskriver en kort rapport over en omregning på standardprinteren.
     <message>
         <source>Fahrenheight</source>
         <extracomment>A unit after its number in the report&apos;s line: degrees Fahrenheit (the English original misspells it). Write one word or symbol for every number, or an ICU plural pattern over your language&apos;s plural categories, one form in braces for each, such as &quot;one {pied} other {pieds}&quot;.</extracomment>
+        <translatorcomment>Decimals: the program picks the form by CLDR&apos;s Danish rule, whose &quot;one&quot; holds 1 and every decimal below 2, and &quot;other&quot; every other number, decimals from 2 on included: 1 grad fahrenheit, 0,3048 grad fahrenheit, 1,5 grad fahrenheit; 2 grader fahrenheit, 3,048 grader fahrenheit, 10 grader fahrenheit. So a decimal takes the plural here only from 2 on; =1 {…} in place of one {…} would give every decimal the plural.</translatorcomment>
         <translation>one {grad fahrenheit} other {grader fahrenheit}</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
         <extracomment>A unit after its number in the report&apos;s line: degrees Fahrenheit. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
+        <translatorcomment>Decimals: the program picks the form by CLDR&apos;s Danish rule, whose &quot;one&quot; holds 1 and every decimal below 2, and &quot;other&quot; every other number, decimals from 2 on included: 1 grad fahrenheit, 0,3048 grad fahrenheit, 1,5 grad fahrenheit; 2 grader fahrenheit, 3,048 grader fahrenheit, 10 grader fahrenheit. So a decimal takes the plural here only from 2 on; =1 {…} in place of one {…} would give every decimal the plural.</translatorcomment>
         <translation>one {grad fahrenheit} other {grader fahrenheit}</translation>
     </message>
     <message>
         <source>Celsius</source>
         <extracomment>A unit after its number in the report&apos;s line: degrees Celsius. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
+        <translatorcomment>Decimals: the program picks the form by CLDR&apos;s Danish rule, whose &quot;one&quot; holds 1 and every decimal below 2, and &quot;other&quot; every other number, decimals from 2 on included: 1 grad celsius, 0,3048 grad celsius, 1,5 grad celsius; 2 grader celsius, 3,048 grader celsius, 10 grader celsius. So a decimal takes the plural here only from 2 on; =1 {…} in place of one {…} would give every decimal the plural.</translatorcomment>
         <translation>one {grad celsius} other {grader celsius}</translation>
     </message>
     <message>
@@ -242,6 +240,7 @@ udskriver en kort rapport over en omregning på standardprinteren.
     <message>
         <source>Miles</source>
         <extracomment>A unit after its number in the report&apos;s line: miles. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
+        <translatorcomment>Decimals: the program picks the form by CLDR&apos;s Danish rule, whose &quot;one&quot; holds 1 and every decimal below 2, and &quot;other&quot; every other number, decimals from 2 on included: 1 engelsk mil, 0,3048 engelsk mil, 1,5 engelsk mil; 2 engelske mil, 3,048 engelske mil, 10 engelske mil. So a decimal takes the plural here only from 2 on; =1 {…} in place of one {…} would give every decimal the plural.</translatorcomment>
         <translation>one {engelsk mil} other {engelske mil}</translation>
     </message>
     <message>
@@ -301,7 +300,7 @@ udskriver en kort rapport over en omregning på standardprinteren.
     </message>
     <message>
         <source>Lbs</source>
-        <extracomment>A unit: pounds (weight), abbreviated.</extracomment>
+        <extracomment>A unit: pounds (weight), abbreviated; also above the value box as the window opens.</extracomment>
         <translation>lb</translation>
     </message>
     <message>
@@ -403,7 +402,7 @@ udskriver en kort rapport over en omregning på standardprinteren.
     <message>
         <source>The report could not be printed: the printer %1 is not accepting jobs. Let it accept jobs in the system&apos;s printer settings, then print again.</source>
         <extracomment>%1 is the printer&apos;s name.</extracomment>
-        <translation>Rapporten kunne ikke udskrives: Printeren %1 tager ikke imod udskriftsjob. Lad den tage imod job i systemets printerindstillinger og udskriv derefter igen.</translation>
+        <translation>Rapporten kunne ikke udskrives: Printeren %1 tager ikke imod udskriftsjob. Giv printeren lov til at tage imod job i systemets printerindstillinger og udskriv derefter igen.</translation>
     </message>
     <message>
         <source>The report could not be printed: the printer %1 is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again.</source>

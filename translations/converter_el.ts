@@ -21,15 +21,15 @@
     </message>
     <message>
         <source>show the window on this Qt platform: xcb, wayland...</source>
-        <translation>εμφάνιση του παραθύρου σε αυτή την πλατφόρμα Qt: xcb, wayland...</translation>
+        <translation>εμφάνιση παραθύρου σε αυτή την πλατφόρμα Qt: xcb, wayland...</translation>
     </message>
     <message>
         <source>draw the window in this Qt style, such as Fusion</source>
-        <translation>σχεδίαση του παραθύρου σε αυτό το στιλ Qt, π.χ. Fusion</translation>
+        <translation>σχεδίαση παραθύρου σε αυτό το στιλ Qt, π.χ. Fusion</translation>
     </message>
     <message>
         <source>lay the window out from right to left</source>
-        <translation>διάταξη του παραθύρου από τα δεξιά προς τα αριστερά</translation>
+        <translation>διάταξη παραθύρου από τα δεξιά προς τα αριστερά</translation>
     </message>
     <message>
         <source>Usage: converter [OPTION]...
@@ -90,11 +90,6 @@ a short report of a conversion on the default printer.
         <source>Result</source>
         <extracomment>What a screen reader calls the box the result is written in.</extracomment>
         <translation>Αποτέλεσμα</translation>
-    </message>
-    <message>
-        <source>Lbs</source>
-        <extracomment>The unit above the value box as the window opens: pounds, abbreviated.</extracomment>
-        <translation>Λίβρες</translation>
     </message>
     <message>
         <source>Oz</source>
@@ -301,7 +296,7 @@ a short report of a conversion on the default printer.
     </message>
     <message>
         <source>Lbs</source>
-        <extracomment>A unit: pounds (weight), abbreviated.</extracomment>
+        <extracomment>A unit: pounds (weight), abbreviated; also above the value box as the window opens.</extracomment>
         <translation>Λίβρες</translation>
     </message>
     <message>
@@ -500,7 +495,7 @@ a short report of a conversion on the default printer.
     <message>
         <source>This Conversion Program belongs to Drovanek, who stole it off Quillane!!</source>
         <extracomment>The first greeting, a joke: the program&apos;s author boasts that he stole it. Keep the names Drovanek and Quillane, and the cheek.</extracomment>
-        <translation>Αυτό το πρόγραμμα μετατροπών ανήκει σε Drovanek, κλεμμένο από Quillane!!</translation>
+        <translation>Αυτό το πρόγραμμα μετατροπών ανήκει στον Drovanek, που το έκλεψε από Quillane!!</translation>
     </message>
     <message>
         <source>Please Select a Converter</source>

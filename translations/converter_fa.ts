@@ -53,7 +53,7 @@ a short report of a conversion on the default printer.
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>آرگومان نامنتظره: «%1».</translation>
+        <translation>آرگومان غیرمنتظره: «%1».</translation>
     </message>
     <message>
         <source>NAME</source>
@@ -66,7 +66,7 @@ a short report of a conversion on the default printer.
     <message>
         <source>Enter Digits</source>
         <extracomment>Said when a box holds no number.</extracomment>
-        <translation>رقم وارد کنید</translation>
+        <translation>لطفاً یک عدد وارد کنید</translation>
     </message>
     <message>
         <source>ERROR</source>
@@ -79,7 +79,7 @@ a short report of a conversion on the default printer.
     <message>
         <source>Value to convert</source>
         <extracomment>What a screen reader calls the box the value is typed in.</extracomment>
-        <translation>مقدار برای تبدیل</translation>
+        <translation>مقدار مورد تبدیل</translation>
     </message>
     <message>
         <source>Ounces</source>
@@ -90,11 +90,6 @@ a short report of a conversion on the default printer.
         <source>Result</source>
         <extracomment>What a screen reader calls the box the result is written in.</extracomment>
         <translation>نتیجه</translation>
-    </message>
-    <message>
-        <source>Lbs</source>
-        <extracomment>The unit above the value box as the window opens: pounds, abbreviated.</extracomment>
-        <translation>پوند</translation>
     </message>
     <message>
         <source>Oz</source>
@@ -262,7 +257,7 @@ a short report of a conversion on the default printer.
 
 %1</source>
         <extracomment>Said before the program ends on a fault; %1 is what went wrong, in English.</extracomment>
-        <translation>مبدل واحد با خطایی روبه‌رو شد که قادر به رفع آن نیست، و بسته می‌شود.
+        <translation>مبدل واحد با خطایی روبه‌رو شد که نمی‌تواند آن را برطرف کند و بسته می‌شود.
 
 %1</translation>
     </message>
@@ -301,7 +296,7 @@ a short report of a conversion on the default printer.
     </message>
     <message>
         <source>Lbs</source>
-        <extracomment>A unit: pounds (weight), abbreviated.</extracomment>
+        <extracomment>A unit: pounds (weight), abbreviated; also above the value box as the window opens.</extracomment>
         <translation>پوند</translation>
     </message>
     <message>
@@ -482,7 +477,7 @@ a short report of a conversion on the default printer.
     <message>
         <source>bollocks</source>
         <extracomment>The title of &quot;yeah right!!&quot;: rude British slang for &quot;nonsense&quot;; a mild swear word of your language that says the same.</extracomment>
-        <translation>چرت و پرت</translation>
+        <translation>مزخرف!</translation>
     </message>
     <message>
         <source>Do you want to quit</source>

@@ -66,7 +66,7 @@ tulostaa muunnoksesta lyhyen raportin oletustulostimelle.
     <message>
         <source>Enter Digits</source>
         <extracomment>Said when a box holds no number.</extracomment>
-        <translation>Syötä numeroita</translation>
+        <translation>Syötä luku</translation>
     </message>
     <message>
         <source>ERROR</source>
@@ -90,11 +90,6 @@ tulostaa muunnoksesta lyhyen raportin oletustulostimelle.
         <source>Result</source>
         <extracomment>What a screen reader calls the box the result is written in.</extracomment>
         <translation>Tulos</translation>
-    </message>
-    <message>
-        <source>Lbs</source>
-        <extracomment>The unit above the value box as the window opens: pounds, abbreviated.</extracomment>
-        <translation>lb</translation>
     </message>
     <message>
         <source>Oz</source>
@@ -272,17 +267,17 @@ tulostaa muunnoksesta lyhyen raportin oletustulostimelle.
     <message>
         <source>%1 %2 Is Converted into%3 %4</source>
         <extracomment>The report&apos;s line for a conversion: %1 the value, %2 its unit, %3 the result, %4 its unit, each unit in the form its number counts (context &quot;Counted unit&quot;). The English original joins the verb to the result (&quot;into100&quot;); write the sentence as your language needs it.</extracomment>
-        <translation>%1 %2 on muunnettuna %3 %4</translation>
+        <translation>%1 %2 on %3 %4</translation>
     </message>
     <message>
         <source>%1 %2%3 %4 Is Converted into%5 %6</source>
         <extracomment>The report&apos;s line for pounds and ounces: %1 the pounds, %2 their unit, %3 the ounces, %4 their unit, %5 the result, %6 its unit, each unit in the form its number counts (context &quot;Counted unit&quot;). The English original joins the pounds&apos; unit to the ounces (&quot;Lbs3&quot;) and the verb to the result (&quot;into980&quot;); write the sentence as your language needs it.</extracomment>
-        <translation>%1 %2 ja %3 %4 on muunnettuna %5 %6</translation>
+        <translation>%1 %2 ja %3 %4 on %5 %6</translation>
     </message>
     <message>
         <source>%1 %2 Is Converted Into%3 %4</source>
         <extracomment>The report&apos;s line for a conversion: %1 the value, %2 its unit, %3 the result, %4 its unit, each unit in the form its number counts (context &quot;Counted unit&quot;). The English original capitalises &quot;Into&quot; and joins it to the result (&quot;Into3.048&quot;); write the sentence as your language needs it.</extracomment>
-        <translation>%1 %2 on muunnettuna %3 %4</translation>
+        <translation>%1 %2 on %3 %4</translation>
     </message>
     <message>
         <source>Fahrenheight</source>
@@ -301,7 +296,7 @@ tulostaa muunnoksesta lyhyen raportin oletustulostimelle.
     </message>
     <message>
         <source>Lbs</source>
-        <extracomment>A unit: pounds (weight), abbreviated.</extracomment>
+        <extracomment>A unit: pounds (weight), abbreviated; also above the value box as the window opens.</extracomment>
         <translation>lb</translation>
     </message>
     <message>
@@ -467,7 +462,7 @@ tulostaa muunnoksesta lyhyen raportin oletustulostimelle.
     <message>
         <source>you make me sick!!</source>
         <extracomment>The mock-disgusted answer to Yes about Tamzik.</extracomment>
-        <translation>mua alkaa yököttää!!</translation>
+        <translation>sä ällötät mua!!</translation>
     </message>
     <message>
         <source>thats disgusting</source>

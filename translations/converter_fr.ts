@@ -92,11 +92,6 @@ imprime un court rapport d’une conversion sur l’imprimante par défaut.
         <translation>Résultat</translation>
     </message>
     <message>
-        <source>Lbs</source>
-        <extracomment>The unit above the value box as the window opens: pounds, abbreviated.</extracomment>
-        <translation>lb</translation>
-    </message>
-    <message>
         <source>Oz</source>
         <extracomment>The unit above the ounces box as the window opens: ounces, abbreviated.</extracomment>
         <translation>oz</translation>
@@ -301,7 +296,7 @@ imprime un court rapport d’une conversion sur l’imprimante par défaut.
     </message>
     <message>
         <source>Lbs</source>
-        <extracomment>A unit: pounds (weight), abbreviated.</extracomment>
+        <extracomment>A unit: pounds (weight), abbreviated; also above the value box as the window opens.</extracomment>
         <translation>lb</translation>
     </message>
     <message>

@@ -44,7 +44,8 @@ a short report of a conversion on the default printer.
         <extracomment>The head of --help. Keep &quot;converter&quot; and &quot;[OPTION]...&quot; as they are typed; keep each line within 80 characters.</extracomment>
         <translation>Cleachdadh: converter [OPTION]...
 Fosglaidh e uinneag a dh’iompaicheas teòthachd, cuideam, fad is farsaingeachd,
-is clò-bhuailidh e aithisg air iompachadh air a’ chlò-bhualadair bhunaiteach.
+is clò-bhuailidh e aithisg ghoirid air iompachadh air a’ chlò-bhualadair
+bhunaiteach.
 </translation>
     </message>
     <message>
@@ -92,11 +93,6 @@ is clò-bhuailidh e aithisg air iompachadh air a’ chlò-bhualadair bhunaiteach
         <translation>Toradh</translation>
     </message>
     <message>
-        <source>Lbs</source>
-        <extracomment>The unit above the value box as the window opens: pounds, abbreviated.</extracomment>
-        <translation>lb</translation>
-    </message>
-    <message>
         <source>Oz</source>
         <extracomment>The unit above the ounces box as the window opens: ounces, abbreviated.</extracomment>
         <translation>oz</translation>
@@ -104,7 +100,7 @@ is clò-bhuailidh e aithisg air iompachadh air a’ chlò-bhualadair bhunaiteach
     <message>
         <source>Grams</source>
         <extracomment>The unit above the result box as the window opens.</extracomment>
-        <translation>gramaichean</translation>
+        <translation>Gramaichean</translation>
     </message>
     <message>
         <source>Drovanek %1</source>
@@ -301,7 +297,7 @@ is clò-bhuailidh e aithisg air iompachadh air a’ chlò-bhualadair bhunaiteach
     </message>
     <message>
         <source>Lbs</source>
-        <extracomment>A unit: pounds (weight), abbreviated.</extracomment>
+        <extracomment>A unit: pounds (weight), abbreviated; also above the value box as the window opens.</extracomment>
         <translation>lb</translation>
     </message>
     <message>
@@ -312,42 +308,42 @@ is clò-bhuailidh e aithisg air iompachadh air a’ chlò-bhualadair bhunaiteach
     <message>
         <source>grams</source>
         <extracomment>A unit: grams, in lower case in the English original.</extracomment>
-        <translation>gramaichean</translation>
+        <translation>Gramaichean</translation>
     </message>
     <message>
         <source>Kilograms</source>
         <extracomment>A unit: kilograms, for a result of 1000 grams or more.</extracomment>
-        <translation>cileagramaichean</translation>
+        <translation>Cileagramaichean</translation>
     </message>
     <message>
         <source>Feet</source>
         <extracomment>A unit of length: feet.</extracomment>
-        <translation>troighean</translation>
+        <translation>Troighean</translation>
     </message>
     <message>
         <source>Metres</source>
         <extracomment>A unit of length: metres.</extracomment>
-        <translation>meatairean</translation>
+        <translation>Meatairean</translation>
     </message>
     <message>
         <source>Kilometres</source>
         <extracomment>A unit of length: kilometres.</extracomment>
-        <translation>cilemeatairean</translation>
+        <translation>Cilemeatairean</translation>
     </message>
     <message>
         <source>Miles</source>
         <extracomment>A unit of length: miles.</extracomment>
-        <translation>mìltean</translation>
+        <translation>Mìltean</translation>
     </message>
     <message>
         <source>Square Yards</source>
         <extracomment>A unit of area: square yards.</extracomment>
-        <translation>slatan ceàrnagach</translation>
+        <translation>Slatan ceàrnagach</translation>
     </message>
     <message>
         <source>Square Metres</source>
         <extracomment>A unit of area: square metres.</extracomment>
-        <translation>meatairean ceàrnagach</translation>
+        <translation>Meatairean ceàrnagach</translation>
     </message>
 </context>
 <context>
@@ -457,7 +453,7 @@ is clò-bhuailidh e aithisg air iompachadh air a’ chlò-bhualadair bhunaiteach
     <message>
         <source>Do you want it with Tamzik?</source>
         <extracomment>A joke question of the Exit Program button, answered Yes or No: Tamzik is a name (a person); keep it. Whatever the answer, the program ends.</extracomment>
-        <translation>Am bu toigh leat a dhèanamh le Tamzik?</translation>
+        <translation>A bheil thu airson a dhèanamh le Tamzik?</translation>
     </message>
     <message>
         <source>Do you love it?</source>

@@ -6,7 +6,7 @@
     <message>
         <source>Converter</source>
         <extracomment>The program&apos;s name, the title of its message boxes and what a screen reader calls its window.</extracomment>
-        <translation>परिवर्तक</translation>
+        <translation>इकाई परिवर्तक</translation>
     </message>
 </context>
 <context>
@@ -66,7 +66,7 @@ a short report of a conversion on the default printer.
     <message>
         <source>Enter Digits</source>
         <extracomment>Said when a box holds no number.</extracomment>
-        <translation>अंक दर्ज करें</translation>
+        <translation>कोई संख्या दर्ज करें</translation>
     </message>
     <message>
         <source>ERROR</source>
@@ -92,11 +92,6 @@ a short report of a conversion on the default printer.
         <translation>परिणाम</translation>
     </message>
     <message>
-        <source>Lbs</source>
-        <extracomment>The unit above the value box as the window opens: pounds, abbreviated.</extracomment>
-        <translation>पौंड</translation>
-    </message>
-    <message>
         <source>Oz</source>
         <extracomment>The unit above the ounces box as the window opens: ounces, abbreviated.</extracomment>
         <translation>औंस</translation>
@@ -114,7 +109,7 @@ a short report of a conversion on the default printer.
     <message>
         <source>Convert</source>
         <extracomment>A button: convert the value.</extracomment>
-        <translation>बदलें</translation>
+        <translation>रूपांतरित करें</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -272,17 +267,17 @@ a short report of a conversion on the default printer.
     <message>
         <source>%1 %2 Is Converted into%3 %4</source>
         <extracomment>The report&apos;s line for a conversion: %1 the value, %2 its unit, %3 the result, %4 its unit, each unit in the form its number counts (context &quot;Counted unit&quot;). The English original joins the verb to the result (&quot;into100&quot;); write the sentence as your language needs it.</extracomment>
-        <translation>%1 %2 का मान %3 %4 है</translation>
+        <translation>%1 %2 बराबर %3 %4</translation>
     </message>
     <message>
         <source>%1 %2%3 %4 Is Converted into%5 %6</source>
         <extracomment>The report&apos;s line for pounds and ounces: %1 the pounds, %2 their unit, %3 the ounces, %4 their unit, %5 the result, %6 its unit, each unit in the form its number counts (context &quot;Counted unit&quot;). The English original joins the pounds&apos; unit to the ounces (&quot;Lbs3&quot;) and the verb to the result (&quot;into980&quot;); write the sentence as your language needs it.</extracomment>
-        <translation>%1 %2 %3 %4 का मान %5 %6 है</translation>
+        <translation>%1 %2 %3 %4 बराबर %5 %6</translation>
     </message>
     <message>
         <source>%1 %2 Is Converted Into%3 %4</source>
         <extracomment>The report&apos;s line for a conversion: %1 the value, %2 its unit, %3 the result, %4 its unit, each unit in the form its number counts (context &quot;Counted unit&quot;). The English original capitalises &quot;Into&quot; and joins it to the result (&quot;Into3.048&quot;); write the sentence as your language needs it.</extracomment>
-        <translation>%1 %2 का मान %3 %4 है</translation>
+        <translation>%1 %2 बराबर %3 %4</translation>
     </message>
     <message>
         <source>Fahrenheight</source>
@@ -301,7 +296,7 @@ a short report of a conversion on the default printer.
     </message>
     <message>
         <source>Lbs</source>
-        <extracomment>A unit: pounds (weight), abbreviated.</extracomment>
+        <extracomment>A unit: pounds (weight), abbreviated; also above the value box as the window opens.</extracomment>
         <translation>पौंड</translation>
     </message>
     <message>
@@ -467,7 +462,7 @@ a short report of a conversion on the default printer.
     <message>
         <source>you make me sick!!</source>
         <extracomment>The mock-disgusted answer to Yes about Tamzik.</extracomment>
-        <translation>तुम्हें देखकर मुझे उबकाई आती है!!</translation>
+        <translation>छी, मुझे तो उबकाई आ रही है!!</translation>
     </message>
     <message>
         <source>thats disgusting</source>

@@ -37,7 +37,7 @@ Opens a window that converts temperatures, weights, lengths and areas, and print
 a short report of a conversion on the default printer.
 </source>
         <extracomment>The head of --help. Keep &quot;converter&quot; and &quot;[OPTION]...&quot; as they are typed; keep each line within 80 characters.</extracomment>
-        <translation>Upotreba: converter [OPTION]...
+        <translation>Uporaba: converter [OPTION]...
 Otvara prozor koji pretvara temperature, težine, duljine i površine te ispisuje
 kratko izvješće o pretvorbi na zadanom pisaču.
 </translation>
@@ -71,7 +71,7 @@ kratko izvješće o pretvorbi na zadanom pisaču.
     <message>
         <source>ERROR</source>
         <extracomment>The title of the box that says &quot;Enter Digits&quot;.</extracomment>
-        <translation>GREŠKA</translation>
+        <translation>POGREŠKA</translation>
     </message>
 </context>
 <context>
@@ -90,11 +90,6 @@ kratko izvješće o pretvorbi na zadanom pisaču.
         <source>Result</source>
         <extracomment>What a screen reader calls the box the result is written in.</extracomment>
         <translation>Rezultat</translation>
-    </message>
-    <message>
-        <source>Lbs</source>
-        <extracomment>The unit above the value box as the window opens: pounds, abbreviated.</extracomment>
-        <translation>Funte</translation>
     </message>
     <message>
         <source>Oz</source>
@@ -301,7 +296,7 @@ kratko izvješće o pretvorbi na zadanom pisaču.
     </message>
     <message>
         <source>Lbs</source>
-        <extracomment>A unit: pounds (weight), abbreviated.</extracomment>
+        <extracomment>A unit: pounds (weight), abbreviated; also above the value box as the window opens.</extracomment>
         <translation>Funte</translation>
     </message>
     <message>
@@ -447,7 +442,7 @@ kratko izvješće o pretvorbi na zadanom pisaču.
     <message>
         <source>you love it!</source>
         <extracomment>A joke box after Reset empties the boxes: the program teases the user for using it so much. Lower case as in the original; make it a tease in your language.</extracomment>
-        <translation>ti to obožavaš!</translation>
+        <translation>baš uživaš, a?</translation>
     </message>
     <message>
         <source>you can&apos;t get enough of it!</source>
@@ -482,7 +477,7 @@ kratko izvješće o pretvorbi na zadanom pisaču.
     <message>
         <source>bollocks</source>
         <extracomment>The title of &quot;yeah right!!&quot;: rude British slang for &quot;nonsense&quot;; a mild swear word of your language that says the same.</extracomment>
-        <translation>koješta</translation>
+        <translation>kenjaža</translation>
     </message>
     <message>
         <source>Do you want to quit</source>

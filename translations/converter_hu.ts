@@ -66,7 +66,7 @@ Megnyit egy ablakot, amely hőmérsékletet, tömeget, hosszt és területet vá
     <message>
         <source>Enter Digits</source>
         <extracomment>Said when a box holds no number.</extracomment>
-        <translation>Adjon meg számjegyeket</translation>
+        <translation>Adjon meg egy számot</translation>
     </message>
     <message>
         <source>ERROR</source>
@@ -90,11 +90,6 @@ Megnyit egy ablakot, amely hőmérsékletet, tömeget, hosszt és területet vá
         <source>Result</source>
         <extracomment>What a screen reader calls the box the result is written in.</extracomment>
         <translation>Eredmény</translation>
-    </message>
-    <message>
-        <source>Lbs</source>
-        <extracomment>The unit above the value box as the window opens: pounds, abbreviated.</extracomment>
-        <translation>Font</translation>
     </message>
     <message>
         <source>Oz</source>
@@ -301,7 +296,7 @@ Megnyit egy ablakot, amely hőmérsékletet, tömeget, hosszt és területet vá
     </message>
     <message>
         <source>Lbs</source>
-        <extracomment>A unit: pounds (weight), abbreviated.</extracomment>
+        <extracomment>A unit: pounds (weight), abbreviated; also above the value box as the window opens.</extracomment>
         <translation>Font</translation>
     </message>
     <message>
@@ -467,7 +462,7 @@ Megnyit egy ablakot, amely hőmérsékletet, tömeget, hosszt és területet vá
     <message>
         <source>you make me sick!!</source>
         <extracomment>The mock-disgusted answer to Yes about Tamzik.</extracomment>
-        <translation>undorodom tőled!!</translation>
+        <translation>hányingerem van tőled!!</translation>
     </message>
     <message>
         <source>thats disgusting</source>

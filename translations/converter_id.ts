@@ -71,7 +71,7 @@ laporan singkat suatu konversi pada pencetak bawaan.
     <message>
         <source>ERROR</source>
         <extracomment>The title of the box that says &quot;Enter Digits&quot;.</extracomment>
-        <translation>GALAT</translation>
+        <translation>KESALAHAN</translation>
     </message>
 </context>
 <context>
@@ -84,17 +84,12 @@ laporan singkat suatu konversi pada pencetak bawaan.
     <message>
         <source>Ounces</source>
         <extracomment>What a screen reader calls the box the ounces are typed in.</extracomment>
-        <translation>Ons</translation>
+        <translation>Ounce</translation>
     </message>
     <message>
         <source>Result</source>
         <extracomment>What a screen reader calls the box the result is written in.</extracomment>
         <translation>Hasil</translation>
-    </message>
-    <message>
-        <source>Lbs</source>
-        <extracomment>The unit above the value box as the window opens: pounds, abbreviated.</extracomment>
-        <translation>lb</translation>
     </message>
     <message>
         <source>Oz</source>
@@ -119,12 +114,12 @@ laporan singkat suatu konversi pada pencetak bawaan.
     <message>
         <source>Reset</source>
         <extracomment>A button: empty the boxes.</extracomment>
-        <translation>Atur Ulang</translation>
+        <translation>Atur ulang</translation>
     </message>
     <message>
         <source>Exit Program</source>
         <extracomment>A button: end the program (after a joke question).</extracomment>
-        <translation>Keluar dari Program</translation>
+        <translation>Keluar dari program</translation>
     </message>
     <message>
         <source>Print</source>
@@ -174,7 +169,7 @@ laporan singkat suatu konversi pada pencetak bawaan.
     <message>
         <source>E&amp;xit Program</source>
         <extracomment>A command of the File menu; &quot;&amp;&quot; marks its access key in the menu.</extracomment>
-        <translation>&amp;Keluar dari Program</translation>
+        <translation>&amp;Keluar dari program</translation>
     </message>
 </context>
 <context>
@@ -262,7 +257,7 @@ laporan singkat suatu konversi pada pencetak bawaan.
 
 %1</source>
         <extracomment>Said before the program ends on a fault; %1 is what went wrong, in English.</extracomment>
-        <translation>Pengonversi mengalami galat yang tidak dapat dipulihkan dan akan ditutup.
+        <translation>Pengonversi mengalami kesalahan yang tidak dapat dipulihkan dan akan ditutup.
 
 %1</translation>
     </message>
@@ -301,7 +296,7 @@ laporan singkat suatu konversi pada pencetak bawaan.
     </message>
     <message>
         <source>Lbs</source>
-        <extracomment>A unit: pounds (weight), abbreviated.</extracomment>
+        <extracomment>A unit: pounds (weight), abbreviated; also above the value box as the window opens.</extracomment>
         <translation>lb</translation>
     </message>
     <message>
@@ -385,16 +380,16 @@ laporan singkat suatu konversi pada pencetak bawaan.
     </message>
     <message>
         <source>The report could not be printed: no printer is set up. Add a printer in the system&apos;s printer settings, then print again.</source>
-        <translation>Laporan tidak dapat dicetak: belum ada pencetak yang disiapkan. Tambahkan pencetak di pengaturan pencetak sistem, lalu cetak lagi.</translation>
+        <translation>Laporan tidak dapat dicetak: belum ada pencetak yang dikonfigurasi. Tambahkan pencetak di pengaturan pencetak sistem, lalu cetak lagi.</translation>
     </message>
     <message>
         <source>The report could not be printed: the default printer %1 is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again.</source>
         <extracomment>%1 is the printer&apos;s name.</extracomment>
-        <translation>Laporan tidak dapat dicetak: pencetak bawaan %1 tidak lagi disiapkan. Pilih pencetak bawaan lain di pengaturan pencetak sistem, lalu cetak lagi.</translation>
+        <translation>Laporan tidak dapat dicetak: pencetak bawaan %1 tidak lagi dikonfigurasi. Pilih pencetak bawaan lain di pengaturan pencetak sistem, lalu cetak lagi.</translation>
     </message>
     <message>
         <source>The report could not be printed: the default printer you chose is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again.</source>
-        <translation>Laporan tidak dapat dicetak: pencetak bawaan yang Anda pilih tidak lagi disiapkan. Pilih pencetak bawaan lain di pengaturan pencetak sistem, lalu cetak lagi.</translation>
+        <translation>Laporan tidak dapat dicetak: pencetak bawaan yang Anda pilih tidak lagi dikonfigurasi. Pilih pencetak bawaan lain di pengaturan pencetak sistem, lalu cetak lagi.</translation>
     </message>
     <message>
         <source>The report could not be printed: no printer is chosen as the default. Choose one in the system&apos;s printer settings, then print again.</source>
@@ -408,7 +403,7 @@ laporan singkat suatu konversi pada pencetak bawaan.
     <message>
         <source>The report could not be printed: the printer %1 is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again.</source>
         <extracomment>%1 is the printer&apos;s name.</extracomment>
-        <translation>Laporan tidak dapat dicetak: pencetak %1 tidak lagi disiapkan. Pilih pencetak bawaan lain di pengaturan pencetak sistem, lalu cetak lagi.</translation>
+        <translation>Laporan tidak dapat dicetak: pencetak %1 tidak lagi dikonfigurasi. Pilih pencetak bawaan lain di pengaturan pencetak sistem, lalu cetak lagi.</translation>
     </message>
     <message>
         <source>The report could not be printed: the printer %1 did not take the report: %2.</source>
@@ -434,7 +429,7 @@ laporan singkat suatu konversi pada pencetak bawaan.
     <message>
         <source>Conversion Report</source>
         <extracomment>The report&apos;s heading, and the printed document&apos;s title as a print queue lists it.</extracomment>
-        <translation>Laporan Konversi</translation>
+        <translation>Laporan konversi</translation>
     </message>
     <message>
         <source>Drovanek</source>
@@ -477,7 +472,7 @@ laporan singkat suatu konversi pada pencetak bawaan.
     <message>
         <source>yeah right!!</source>
         <extracomment>The disbelieving answer to No about Tamzik: sarcastic, as &quot;yeah, sure!&quot;.</extracomment>
-        <translation>iya, deh!!</translation>
+        <translation>masa, sih!!</translation>
     </message>
     <message>
         <source>bollocks</source>

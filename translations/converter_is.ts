@@ -66,7 +66,7 @@ stutta skýrslu um umreikning á sjálfgefna prentarann.
     <message>
         <source>Enter Digits</source>
         <extracomment>Said when a box holds no number.</extracomment>
-        <translation>Sláðu inn tölustafi</translation>
+        <translation>Sláðu inn tölu</translation>
     </message>
     <message>
         <source>ERROR</source>
@@ -90,11 +90,6 @@ stutta skýrslu um umreikning á sjálfgefna prentarann.
         <source>Result</source>
         <extracomment>What a screen reader calls the box the result is written in.</extracomment>
         <translation>Niðurstaða</translation>
-    </message>
-    <message>
-        <source>Lbs</source>
-        <extracomment>The unit above the value box as the window opens: pounds, abbreviated.</extracomment>
-        <translation>Pund</translation>
     </message>
     <message>
         <source>Oz</source>
@@ -159,7 +154,7 @@ stutta skýrslu um umreikning á sjálfgefna prentarann.
     <message>
         <source>Sq.Yards to Sq. Metres</source>
         <extracomment>A conversion: square yards to square metres.</extracomment>
-        <translation>Ferjard í fermetra</translation>
+        <translation>Ferjardar í fermetra</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -247,7 +242,7 @@ stutta skýrslu um umreikning á sjálfgefna prentarann.
     <message>
         <source>Square Yards</source>
         <extracomment>A unit after its number in the report&apos;s line: square yards. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
-        <translation>ferjard</translation>
+        <translation>one {ferjard} other {ferjardar}</translation>
     </message>
     <message>
         <source>Square Metres</source>
@@ -301,7 +296,7 @@ stutta skýrslu um umreikning á sjálfgefna prentarann.
     </message>
     <message>
         <source>Lbs</source>
-        <extracomment>A unit: pounds (weight), abbreviated.</extracomment>
+        <extracomment>A unit: pounds (weight), abbreviated; also above the value box as the window opens.</extracomment>
         <translation>Pund</translation>
     </message>
     <message>
@@ -342,7 +337,7 @@ stutta skýrslu um umreikning á sjálfgefna prentarann.
     <message>
         <source>Square Yards</source>
         <extracomment>A unit of area: square yards.</extracomment>
-        <translation>Ferjard</translation>
+        <translation>Ferjardar</translation>
     </message>
     <message>
         <source>Square Metres</source>

@@ -66,7 +66,7 @@ un breve rapporto di una conversione sulla stampante predefinita.
     <message>
         <source>Enter Digits</source>
         <extracomment>Said when a box holds no number.</extracomment>
-        <translation>Inserire delle cifre</translation>
+        <translation>Inserire un numero</translation>
     </message>
     <message>
         <source>ERROR</source>
@@ -90,11 +90,6 @@ un breve rapporto di una conversione sulla stampante predefinita.
         <source>Result</source>
         <extracomment>What a screen reader calls the box the result is written in.</extracomment>
         <translation>Risultato</translation>
-    </message>
-    <message>
-        <source>Lbs</source>
-        <extracomment>The unit above the value box as the window opens: pounds, abbreviated.</extracomment>
-        <translation>lb</translation>
     </message>
     <message>
         <source>Oz</source>
@@ -301,7 +296,7 @@ un breve rapporto di una conversione sulla stampante predefinita.
     </message>
     <message>
         <source>Lbs</source>
-        <extracomment>A unit: pounds (weight), abbreviated.</extracomment>
+        <extracomment>A unit: pounds (weight), abbreviated; also above the value box as the window opens.</extracomment>
         <translation>lb</translation>
     </message>
     <message>
@@ -403,7 +398,7 @@ un breve rapporto di una conversione sulla stampante predefinita.
     <message>
         <source>The report could not be printed: the printer %1 is not accepting jobs. Let it accept jobs in the system&apos;s printer settings, then print again.</source>
         <extracomment>%1 is the printer&apos;s name.</extracomment>
-        <translation>Impossibile stampare il rapporto: la stampante %1 non accetta lavori. Consentirle di accettare lavori nelle impostazioni delle stampanti del sistema, quindi stampare di nuovo.</translation>
+        <translation>Impossibile stampare il rapporto: la stampante %1 non accetta lavori. Abilitarla ad accettare lavori nelle impostazioni delle stampanti del sistema, quindi stampare di nuovo.</translation>
     </message>
     <message>
         <source>The report could not be printed: the printer %1 is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again.</source>

@@ -53,7 +53,7 @@ a short report of a conversion on the default printer.
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>예상하지 못한 인수 &apos;%1&apos;.</translation>
+        <translation>예기치 않은 인수 &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>NAME</source>
@@ -90,11 +90,6 @@ a short report of a conversion on the default printer.
         <source>Result</source>
         <extracomment>What a screen reader calls the box the result is written in.</extracomment>
         <translation>결과</translation>
-    </message>
-    <message>
-        <source>Lbs</source>
-        <extracomment>The unit above the value box as the window opens: pounds, abbreviated.</extracomment>
-        <translation>파운드</translation>
     </message>
     <message>
         <source>Oz</source>
@@ -301,7 +296,7 @@ a short report of a conversion on the default printer.
     </message>
     <message>
         <source>Lbs</source>
-        <extracomment>A unit: pounds (weight), abbreviated.</extracomment>
+        <extracomment>A unit: pounds (weight), abbreviated; also above the value box as the window opens.</extracomment>
         <translation>파운드</translation>
     </message>
     <message>

@@ -58,7 +58,7 @@ numatytuoju spausdintuvu išspausdina trumpą perskaičiavimo ataskaitą.
     <message>
         <source>NAME</source>
         <extracomment>The placeholder for a value in --help&apos;s lines of Qt&apos;s options (&quot;-platform NAME&quot;), in capitals as your language&apos;s command-line help writes one.</extracomment>
-        <translation>VARDAS</translation>
+        <translation>PAVADINIMAS</translation>
     </message>
 </context>
 <context>
@@ -92,14 +92,9 @@ numatytuoju spausdintuvu išspausdina trumpą perskaičiavimo ataskaitą.
         <translation>Rezultatas</translation>
     </message>
     <message>
-        <source>Lbs</source>
-        <extracomment>The unit above the value box as the window opens: pounds, abbreviated.</extracomment>
-        <translation>lb</translation>
-    </message>
-    <message>
         <source>Oz</source>
         <extracomment>The unit above the ounces box as the window opens: ounces, abbreviated.</extracomment>
-        <translation>oz</translation>
+        <translation>Uncijos</translation>
     </message>
     <message>
         <source>Grams</source>
@@ -144,7 +139,7 @@ numatytuoju spausdintuvu išspausdina trumpą perskaičiavimo ataskaitą.
     <message>
         <source>Lbs and Ozs to grams</source>
         <extracomment>A conversion: pounds and ounces to grams.</extracomment>
-        <translation>Iš lb ir oz į gramus</translation>
+        <translation>Iš svarų ir uncijų į gramus</translation>
     </message>
     <message>
         <source>Feet to Metres</source>
@@ -197,17 +192,17 @@ numatytuoju spausdintuvu išspausdina trumpą perskaičiavimo ataskaitą.
     <message>
         <source>Lbs</source>
         <extracomment>A unit after its number in the report&apos;s line: pounds (weight), abbreviated in English. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
-        <translation>lb</translation>
+        <translation>one {svaras} few {svarai} many {svaro} other {svarų}</translation>
     </message>
     <message>
         <source>Ozs</source>
         <extracomment>A unit after its number in the report&apos;s line: ounces (weight), abbreviated in English. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
-        <translation>oz</translation>
+        <translation>one {uncija} few {uncijos} many {uncijos} other {uncijų}</translation>
     </message>
     <message>
         <source>Oz</source>
         <extracomment>The same unit as &quot;Ozs&quot;: ounces, as the window opens. Translate both alike.</extracomment>
-        <translation>oz</translation>
+        <translation>one {uncija} few {uncijos} many {uncijos} other {uncijų}</translation>
     </message>
     <message>
         <source>grams</source>
@@ -301,13 +296,13 @@ numatytuoju spausdintuvu išspausdina trumpą perskaičiavimo ataskaitą.
     </message>
     <message>
         <source>Lbs</source>
-        <extracomment>A unit: pounds (weight), abbreviated.</extracomment>
-        <translation>lb</translation>
+        <extracomment>A unit: pounds (weight), abbreviated; also above the value box as the window opens.</extracomment>
+        <translation>Svarai</translation>
     </message>
     <message>
         <source>Ozs</source>
         <extracomment>A unit: ounces (weight), abbreviated.</extracomment>
-        <translation>oz</translation>
+        <translation>Uncijos</translation>
     </message>
     <message>
         <source>grams</source>

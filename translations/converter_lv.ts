@@ -58,7 +58,7 @@ noklusējuma printeri izdrukā īsu pārveidojuma atskaiti.
     <message>
         <source>NAME</source>
         <extracomment>The placeholder for a value in --help&apos;s lines of Qt&apos;s options (&quot;-platform NAME&quot;), in capitals as your language&apos;s command-line help writes one.</extracomment>
-        <translation>VĀRDS</translation>
+        <translation>NOSAUKUMS</translation>
     </message>
 </context>
 <context>
@@ -92,14 +92,9 @@ noklusējuma printeri izdrukā īsu pārveidojuma atskaiti.
         <translation>Rezultāts</translation>
     </message>
     <message>
-        <source>Lbs</source>
-        <extracomment>The unit above the value box as the window opens: pounds, abbreviated.</extracomment>
-        <translation>lb</translation>
-    </message>
-    <message>
         <source>Oz</source>
         <extracomment>The unit above the ounces box as the window opens: ounces, abbreviated.</extracomment>
-        <translation>oz</translation>
+        <translation>Unces</translation>
     </message>
     <message>
         <source>Grams</source>
@@ -119,7 +114,7 @@ noklusējuma printeri izdrukā īsu pārveidojuma atskaiti.
     <message>
         <source>Reset</source>
         <extracomment>A button: empty the boxes.</extracomment>
-        <translation>Atiestatīt</translation>
+        <translation>Notīrīt</translation>
     </message>
     <message>
         <source>Exit Program</source>
@@ -144,7 +139,7 @@ noklusējuma printeri izdrukā īsu pārveidojuma atskaiti.
     <message>
         <source>Lbs and Ozs to grams</source>
         <extracomment>A conversion: pounds and ounces to grams.</extracomment>
-        <translation>No lb un oz uz gramiem</translation>
+        <translation>No mārciņām un uncēm uz gramiem</translation>
     </message>
     <message>
         <source>Feet to Metres</source>
@@ -197,17 +192,17 @@ noklusējuma printeri izdrukā īsu pārveidojuma atskaiti.
     <message>
         <source>Lbs</source>
         <extracomment>A unit after its number in the report&apos;s line: pounds (weight), abbreviated in English. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
-        <translation>lb</translation>
+        <translation>zero {mārciņu} one {mārciņa} other {mārciņas}</translation>
     </message>
     <message>
         <source>Ozs</source>
         <extracomment>A unit after its number in the report&apos;s line: ounces (weight), abbreviated in English. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
-        <translation>oz</translation>
+        <translation>zero {unču} one {unce} other {unces}</translation>
     </message>
     <message>
         <source>Oz</source>
         <extracomment>The same unit as &quot;Ozs&quot;: ounces, as the window opens. Translate both alike.</extracomment>
-        <translation>oz</translation>
+        <translation>zero {unču} one {unce} other {unces}</translation>
     </message>
     <message>
         <source>grams</source>
@@ -301,13 +296,13 @@ noklusējuma printeri izdrukā īsu pārveidojuma atskaiti.
     </message>
     <message>
         <source>Lbs</source>
-        <extracomment>A unit: pounds (weight), abbreviated.</extracomment>
-        <translation>lb</translation>
+        <extracomment>A unit: pounds (weight), abbreviated; also above the value box as the window opens.</extracomment>
+        <translation>Mārciņas</translation>
     </message>
     <message>
         <source>Ozs</source>
         <extracomment>A unit: ounces (weight), abbreviated.</extracomment>
-        <translation>oz</translation>
+        <translation>Unces</translation>
     </message>
     <message>
         <source>grams</source>
@@ -467,7 +462,7 @@ noklusējuma printeri izdrukā īsu pārveidojuma atskaiti.
     <message>
         <source>you make me sick!!</source>
         <extracomment>The mock-disgusted answer to Yes about Tamzik.</extracomment>
-        <translation>man no tevis nāk vēmiens!!</translation>
+        <translation>man no tevis nāk vemt!!</translation>
     </message>
     <message>
         <source>thats disgusting</source>

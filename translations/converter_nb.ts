@@ -38,8 +38,8 @@ a short report of a conversion on the default printer.
 </source>
         <extracomment>The head of --help. Keep &quot;converter&quot; and &quot;[OPTION]...&quot; as they are typed; keep each line within 80 characters.</extracomment>
         <translation>Bruk: converter [OPTION]...
-Åpner et vindu som regner om temperaturer, vekt, lengder og arealer, og skriver
-ut en kort rapport om en omregning på standardskriveren.
+Åpner et vindu som regner om temperaturer, vekt, lengder og arealer, og
+skriver ut en kort rapport om en omregning på standardskriveren.
 </translation>
     </message>
     <message>
@@ -66,7 +66,7 @@ ut en kort rapport om en omregning på standardskriveren.
     <message>
         <source>Enter Digits</source>
         <extracomment>Said when a box holds no number.</extracomment>
-        <translation>Skriv inn sifre</translation>
+        <translation>Skriv inn et tall</translation>
     </message>
     <message>
         <source>ERROR</source>
@@ -90,11 +90,6 @@ ut en kort rapport om en omregning på standardskriveren.
         <source>Result</source>
         <extracomment>What a screen reader calls the box the result is written in.</extracomment>
         <translation>Resultat</translation>
-    </message>
-    <message>
-        <source>Lbs</source>
-        <extracomment>The unit above the value box as the window opens: pounds, abbreviated.</extracomment>
-        <translation>lb</translation>
     </message>
     <message>
         <source>Oz</source>
@@ -262,7 +257,7 @@ ut en kort rapport om en omregning på standardskriveren.
 
 %1</source>
         <extracomment>Said before the program ends on a fault; %1 is what went wrong, in English.</extracomment>
-        <translation>Omregneren har støtt på en feil som ikke kan rettes, og avsluttes.
+        <translation>Omregneren har støtt på en feil som ikke kan rettes, og avsluttes nå.
 
 %1</translation>
     </message>
@@ -301,7 +296,7 @@ ut en kort rapport om en omregning på standardskriveren.
     </message>
     <message>
         <source>Lbs</source>
-        <extracomment>A unit: pounds (weight), abbreviated.</extracomment>
+        <extracomment>A unit: pounds (weight), abbreviated; also above the value box as the window opens.</extracomment>
         <translation>lb</translation>
     </message>
     <message>

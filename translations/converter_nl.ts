@@ -79,7 +79,7 @@ en drukt een kort verslag van een omrekening af op de standaardprinter.
     <message>
         <source>Value to convert</source>
         <extracomment>What a screen reader calls the box the value is typed in.</extracomment>
-        <translation>Om te rekenen waarde</translation>
+        <translation>Invoerwaarde</translation>
     </message>
     <message>
         <source>Ounces</source>
@@ -90,11 +90,6 @@ en drukt een kort verslag van een omrekening af op de standaardprinter.
         <source>Result</source>
         <extracomment>What a screen reader calls the box the result is written in.</extracomment>
         <translation>Resultaat</translation>
-    </message>
-    <message>
-        <source>Lbs</source>
-        <extracomment>The unit above the value box as the window opens: pounds, abbreviated.</extracomment>
-        <translation>lb</translation>
     </message>
     <message>
         <source>Oz</source>
@@ -119,7 +114,7 @@ en drukt een kort verslag van een omrekening af op de standaardprinter.
     <message>
         <source>Reset</source>
         <extracomment>A button: empty the boxes.</extracomment>
-        <translation>Herstellen</translation>
+        <translation>Wissen</translation>
     </message>
     <message>
         <source>Exit Program</source>
@@ -262,7 +257,7 @@ en drukt een kort verslag van een omrekening af op de standaardprinter.
 
 %1</source>
         <extracomment>Said before the program ends on a fault; %1 is what went wrong, in English.</extracomment>
-        <translation>De Omrekenaar is op een fout gestuit die niet te herstellen is, en wordt afgesloten.
+        <translation>Omrekenaar is op een fout gestuit die niet te herstellen is, en wordt afgesloten.
 
 %1</translation>
     </message>
@@ -301,7 +296,7 @@ en drukt een kort verslag van een omrekening af op de standaardprinter.
     </message>
     <message>
         <source>Lbs</source>
-        <extracomment>A unit: pounds (weight), abbreviated.</extracomment>
+        <extracomment>A unit: pounds (weight), abbreviated; also above the value box as the window opens.</extracomment>
         <translation>lb</translation>
     </message>
     <message>
@@ -462,7 +457,7 @@ en drukt een kort verslag van een omrekening af op de standaardprinter.
     <message>
         <source>Do you love it?</source>
         <extracomment>The title of the question about Tamzik, as cheeky.</extracomment>
-        <translation>Vind je het lekker, hè?</translation>
+        <translation>Vind je het leuk, hè?</translation>
     </message>
     <message>
         <source>you make me sick!!</source>

@@ -66,7 +66,7 @@ ut ein kort rapport om ei omrekning på standardskrivaren.
     <message>
         <source>Enter Digits</source>
         <extracomment>Said when a box holds no number.</extracomment>
-        <translation>Skriv inn siffer</translation>
+        <translation>Skriv inn eit tal</translation>
     </message>
     <message>
         <source>ERROR</source>
@@ -90,11 +90,6 @@ ut ein kort rapport om ei omrekning på standardskrivaren.
         <source>Result</source>
         <extracomment>What a screen reader calls the box the result is written in.</extracomment>
         <translation>Resultat</translation>
-    </message>
-    <message>
-        <source>Lbs</source>
-        <extracomment>The unit above the value box as the window opens: pounds, abbreviated.</extracomment>
-        <translation>lb</translation>
     </message>
     <message>
         <source>Oz</source>
@@ -301,7 +296,7 @@ ut ein kort rapport om ei omrekning på standardskrivaren.
     </message>
     <message>
         <source>Lbs</source>
-        <extracomment>A unit: pounds (weight), abbreviated.</extracomment>
+        <extracomment>A unit: pounds (weight), abbreviated; also above the value box as the window opens.</extracomment>
         <translation>lb</translation>
     </message>
     <message>

@@ -92,11 +92,6 @@ drukuje krótki raport z przeliczenia na drukarce domyślnej.
         <translation>Wynik</translation>
     </message>
     <message>
-        <source>Lbs</source>
-        <extracomment>The unit above the value box as the window opens: pounds, abbreviated.</extracomment>
-        <translation>Funty</translation>
-    </message>
-    <message>
         <source>Oz</source>
         <extracomment>The unit above the ounces box as the window opens: ounces, abbreviated.</extracomment>
         <translation>Uncje</translation>
@@ -301,7 +296,7 @@ drukuje krótki raport z przeliczenia na drukarce domyślnej.
     </message>
     <message>
         <source>Lbs</source>
-        <extracomment>A unit: pounds (weight), abbreviated.</extracomment>
+        <extracomment>A unit: pounds (weight), abbreviated; also above the value box as the window opens.</extracomment>
         <translation>Funty</translation>
     </message>
     <message>
@@ -447,7 +442,7 @@ drukuje krótki raport z przeliczenia na drukarce domyślnej.
     <message>
         <source>you love it!</source>
         <extracomment>A joke box after Reset empties the boxes: the program teases the user for using it so much. Lower case as in the original; make it a tease in your language.</extracomment>
-        <translation>ty to uwielbiasz!</translation>
+        <translation>ale ci się to podoba!</translation>
     </message>
     <message>
         <source>you can&apos;t get enough of it!</source>

@@ -66,7 +66,7 @@ imprime um breve relatório de uma conversão na impressora predefinida.
     <message>
         <source>Enter Digits</source>
         <extracomment>Said when a box holds no number.</extracomment>
-        <translation>Introduza algarismos</translation>
+        <translation>Introduza um número</translation>
     </message>
     <message>
         <source>ERROR</source>
@@ -90,11 +90,6 @@ imprime um breve relatório de uma conversão na impressora predefinida.
         <source>Result</source>
         <extracomment>What a screen reader calls the box the result is written in.</extracomment>
         <translation>Resultado</translation>
-    </message>
-    <message>
-        <source>Lbs</source>
-        <extracomment>The unit above the value box as the window opens: pounds, abbreviated.</extracomment>
-        <translation>lb</translation>
     </message>
     <message>
         <source>Oz</source>
@@ -182,16 +177,19 @@ imprime um breve relatório de uma conversão na impressora predefinida.
     <message>
         <source>Fahrenheight</source>
         <extracomment>A unit after its number in the report&apos;s line: degrees Fahrenheit (the English original misspells it). Write one word or symbol for every number, or an ICU plural pattern over your language&apos;s plural categories, one form in braces for each, such as &quot;one {pied} other {pieds}&quot;.</extracomment>
+        <translatorcomment>=1 is deliberate: the program picks the plural form by the rules of pt, whose &quot;one&quot; holds every number below 2 and would print &quot;0,5 pé&quot; and &quot;1,5 pé&quot;; =1 gives the European Portuguese rule, the singular for exactly 1 alone (1 pé, 0,5 pés, 1,5 pés). Do not change it to one.</translatorcomment>
         <translation>=1 {grau Fahrenheit} other {graus Fahrenheit}</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
         <extracomment>A unit after its number in the report&apos;s line: degrees Fahrenheit. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
+        <translatorcomment>=1 is deliberate: the program picks the plural form by the rules of pt, whose &quot;one&quot; holds every number below 2 and would print &quot;0,5 pé&quot; and &quot;1,5 pé&quot;; =1 gives the European Portuguese rule, the singular for exactly 1 alone (1 pé, 0,5 pés, 1,5 pés). Do not change it to one.</translatorcomment>
         <translation>=1 {grau Fahrenheit} other {graus Fahrenheit}</translation>
     </message>
     <message>
         <source>Celsius</source>
         <extracomment>A unit after its number in the report&apos;s line: degrees Celsius. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
+        <translatorcomment>=1 is deliberate: the program picks the plural form by the rules of pt, whose &quot;one&quot; holds every number below 2 and would print &quot;0,5 pé&quot; and &quot;1,5 pé&quot;; =1 gives the European Portuguese rule, the singular for exactly 1 alone (1 pé, 0,5 pés, 1,5 pés). Do not change it to one.</translatorcomment>
         <translation>=1 {grau Celsius} other {graus Celsius}</translation>
     </message>
     <message>
@@ -212,46 +210,55 @@ imprime um breve relatório de uma conversão na impressora predefinida.
     <message>
         <source>grams</source>
         <extracomment>A unit after its number in the report&apos;s line: grams. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
+        <translatorcomment>=1 is deliberate: the program picks the plural form by the rules of pt, whose &quot;one&quot; holds every number below 2 and would print &quot;0,5 pé&quot; and &quot;1,5 pé&quot;; =1 gives the European Portuguese rule, the singular for exactly 1 alone (1 pé, 0,5 pés, 1,5 pés). Do not change it to one.</translatorcomment>
         <translation>=1 {grama} other {gramas}</translation>
     </message>
     <message>
         <source>Grams</source>
         <extracomment>The same unit as &quot;grams&quot;, as the window opens. Translate both alike.</extracomment>
+        <translatorcomment>=1 is deliberate: the program picks the plural form by the rules of pt, whose &quot;one&quot; holds every number below 2 and would print &quot;0,5 pé&quot; and &quot;1,5 pé&quot;; =1 gives the European Portuguese rule, the singular for exactly 1 alone (1 pé, 0,5 pés, 1,5 pés). Do not change it to one.</translatorcomment>
         <translation>=1 {grama} other {gramas}</translation>
     </message>
     <message>
         <source>Kilograms</source>
         <extracomment>A unit after its number in the report&apos;s line: kilograms. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
+        <translatorcomment>=1 is deliberate: the program picks the plural form by the rules of pt, whose &quot;one&quot; holds every number below 2 and would print &quot;0,5 pé&quot; and &quot;1,5 pé&quot;; =1 gives the European Portuguese rule, the singular for exactly 1 alone (1 pé, 0,5 pés, 1,5 pés). Do not change it to one.</translatorcomment>
         <translation>=1 {quilograma} other {quilogramas}</translation>
     </message>
     <message>
         <source>Feet</source>
         <extracomment>A unit after its number in the report&apos;s line: feet (length). One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
+        <translatorcomment>=1 is deliberate: the program picks the plural form by the rules of pt, whose &quot;one&quot; holds every number below 2 and would print &quot;0,5 pé&quot; and &quot;1,5 pé&quot;; =1 gives the European Portuguese rule, the singular for exactly 1 alone (1 pé, 0,5 pés, 1,5 pés). Do not change it to one.</translatorcomment>
         <translation>=1 {pé} other {pés}</translation>
     </message>
     <message>
         <source>Metres</source>
         <extracomment>A unit after its number in the report&apos;s line: metres. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
+        <translatorcomment>=1 is deliberate: the program picks the plural form by the rules of pt, whose &quot;one&quot; holds every number below 2 and would print &quot;0,5 pé&quot; and &quot;1,5 pé&quot;; =1 gives the European Portuguese rule, the singular for exactly 1 alone (1 pé, 0,5 pés, 1,5 pés). Do not change it to one.</translatorcomment>
         <translation>=1 {metro} other {metros}</translation>
     </message>
     <message>
         <source>Kilometres</source>
         <extracomment>A unit after its number in the report&apos;s line: kilometres. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
+        <translatorcomment>=1 is deliberate: the program picks the plural form by the rules of pt, whose &quot;one&quot; holds every number below 2 and would print &quot;0,5 pé&quot; and &quot;1,5 pé&quot;; =1 gives the European Portuguese rule, the singular for exactly 1 alone (1 pé, 0,5 pés, 1,5 pés). Do not change it to one.</translatorcomment>
         <translation>=1 {quilómetro} other {quilómetros}</translation>
     </message>
     <message>
         <source>Miles</source>
         <extracomment>A unit after its number in the report&apos;s line: miles. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
+        <translatorcomment>=1 is deliberate: the program picks the plural form by the rules of pt, whose &quot;one&quot; holds every number below 2 and would print &quot;0,5 pé&quot; and &quot;1,5 pé&quot;; =1 gives the European Portuguese rule, the singular for exactly 1 alone (1 pé, 0,5 pés, 1,5 pés). Do not change it to one.</translatorcomment>
         <translation>=1 {milha} other {milhas}</translation>
     </message>
     <message>
         <source>Square Yards</source>
         <extracomment>A unit after its number in the report&apos;s line: square yards. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
+        <translatorcomment>=1 is deliberate: the program picks the plural form by the rules of pt, whose &quot;one&quot; holds every number below 2 and would print &quot;0,5 pé&quot; and &quot;1,5 pé&quot;; =1 gives the European Portuguese rule, the singular for exactly 1 alone (1 pé, 0,5 pés, 1,5 pés). Do not change it to one.</translatorcomment>
         <translation>=1 {jarda quadrada} other {jardas quadradas}</translation>
     </message>
     <message>
         <source>Square Metres</source>
         <extracomment>A unit after its number in the report&apos;s line: square metres. One word or symbol for every number, or a plural pattern such as &quot;one {pied} other {pieds}&quot;.</extracomment>
+        <translatorcomment>=1 is deliberate: the program picks the plural form by the rules of pt, whose &quot;one&quot; holds every number below 2 and would print &quot;0,5 pé&quot; and &quot;1,5 pé&quot;; =1 gives the European Portuguese rule, the singular for exactly 1 alone (1 pé, 0,5 pés, 1,5 pés). Do not change it to one.</translatorcomment>
         <translation>=1 {metro quadrado} other {metros quadrados}</translation>
     </message>
 </context>
@@ -262,7 +269,7 @@ imprime um breve relatório de uma conversão na impressora predefinida.
 
 %1</source>
         <extracomment>Said before the program ends on a fault; %1 is what went wrong, in English.</extracomment>
-        <translation>O Conversor encontrou um erro do qual não consegue recuperar e vai ser fechado.
+        <translation>O Conversor encontrou um erro do qual não consegue recuperar e vai fechar.
 
 %1</translation>
     </message>
@@ -301,7 +308,7 @@ imprime um breve relatório de uma conversão na impressora predefinida.
     </message>
     <message>
         <source>Lbs</source>
-        <extracomment>A unit: pounds (weight), abbreviated.</extracomment>
+        <extracomment>A unit: pounds (weight), abbreviated; also above the value box as the window opens.</extracomment>
         <translation>lb</translation>
     </message>
     <message>

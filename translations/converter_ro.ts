@@ -66,7 +66,7 @@ tipărește un scurt raport al unei conversii la imprimanta implicită.
     <message>
         <source>Enter Digits</source>
         <extracomment>Said when a box holds no number.</extracomment>
-        <translation>Introduceți cifre</translation>
+        <translation>Introduceți un număr</translation>
     </message>
     <message>
         <source>ERROR</source>
@@ -90,11 +90,6 @@ tipărește un scurt raport al unei conversii la imprimanta implicită.
         <source>Result</source>
         <extracomment>What a screen reader calls the box the result is written in.</extracomment>
         <translation>Rezultat</translation>
-    </message>
-    <message>
-        <source>Lbs</source>
-        <extracomment>The unit above the value box as the window opens: pounds, abbreviated.</extracomment>
-        <translation>lb</translation>
     </message>
     <message>
         <source>Oz</source>
@@ -301,7 +296,7 @@ tipărește un scurt raport al unei conversii la imprimanta implicită.
     </message>
     <message>
         <source>Lbs</source>
-        <extracomment>A unit: pounds (weight), abbreviated.</extracomment>
+        <extracomment>A unit: pounds (weight), abbreviated; also above the value box as the window opens.</extracomment>
         <translation>lb</translation>
     </message>
     <message>
@@ -477,7 +472,7 @@ tipărește un scurt raport al unei conversii la imprimanta implicită.
     <message>
         <source>yeah right!!</source>
         <extracomment>The disbelieving answer to No about Tamzik: sarcastic, as &quot;yeah, sure!&quot;.</extracomment>
-        <translation>da, sigur!!</translation>
+        <translation>da, sigur că da!!</translation>
     </message>
     <message>
         <source>bollocks</source>

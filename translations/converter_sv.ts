@@ -66,7 +66,7 @@ skriver ut en kort rapport om en omvandling på standardskrivaren.
     <message>
         <source>Enter Digits</source>
         <extracomment>Said when a box holds no number.</extracomment>
-        <translation>Ange siffror</translation>
+        <translation>Ange ett tal</translation>
     </message>
     <message>
         <source>ERROR</source>
@@ -90,11 +90,6 @@ skriver ut en kort rapport om en omvandling på standardskrivaren.
         <source>Result</source>
         <extracomment>What a screen reader calls the box the result is written in.</extracomment>
         <translation>Resultat</translation>
-    </message>
-    <message>
-        <source>Lbs</source>
-        <extracomment>The unit above the value box as the window opens: pounds, abbreviated.</extracomment>
-        <translation>lb</translation>
     </message>
     <message>
         <source>Oz</source>
@@ -262,7 +257,7 @@ skriver ut en kort rapport om en omvandling på standardskrivaren.
 
 %1</source>
         <extracomment>Said before the program ends on a fault; %1 is what went wrong, in English.</extracomment>
-        <translation>Omvandlaren har stött på ett fel som inte kan åtgärdas och avslutas.
+        <translation>Omvandlaren har stött på ett fel som inte går att åtgärda. Programmet avslutas.
 
 %1</translation>
     </message>
@@ -301,7 +296,7 @@ skriver ut en kort rapport om en omvandling på standardskrivaren.
     </message>
     <message>
         <source>Lbs</source>
-        <extracomment>A unit: pounds (weight), abbreviated.</extracomment>
+        <extracomment>A unit: pounds (weight), abbreviated; also above the value box as the window opens.</extracomment>
         <translation>lb</translation>
     </message>
     <message>
@@ -403,7 +398,7 @@ skriver ut en kort rapport om en omvandling på standardskrivaren.
     <message>
         <source>The report could not be printed: the printer %1 is not accepting jobs. Let it accept jobs in the system&apos;s printer settings, then print again.</source>
         <extracomment>%1 is the printer&apos;s name.</extracomment>
-        <translation>Rapporten kunde inte skrivas ut: Skrivaren %1 tar inte emot utskriftsjobb. Låt den ta emot jobb i systemets skrivarinställningar och skriv sedan ut igen.</translation>
+        <translation>Rapporten kunde inte skrivas ut: Skrivaren %1 tar inte emot utskriftsjobb. Tillåt skrivaren att ta emot jobb i systemets skrivarinställningar och skriv sedan ut igen.</translation>
     </message>
     <message>
         <source>The report could not be printed: the printer %1 is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again.</source>

@@ -49,7 +49,7 @@ a short report of a conversion on the default printer.
     <message>
         <source>Try &apos;converter --help&apos; for more information.</source>
         <extracomment>Said after a mistake on the command line; keep &quot;converter --help&quot; as it is typed.</extracomment>
-        <translation>மேலும் தகவலுக்கு &apos;converter --help&apos; ஐ இயக்கவும்.</translation>
+        <translation>மேலும் தகவலுக்கு &apos;converter --help&apos;-ஐ இயக்கவும்.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
@@ -66,7 +66,7 @@ a short report of a conversion on the default printer.
     <message>
         <source>Enter Digits</source>
         <extracomment>Said when a box holds no number.</extracomment>
-        <translation>இலக்கங்களை உள்ளிடவும்</translation>
+        <translation>ஒரு எண்ணை உள்ளிடவும்</translation>
     </message>
     <message>
         <source>ERROR</source>
@@ -90,11 +90,6 @@ a short report of a conversion on the default printer.
         <source>Result</source>
         <extracomment>What a screen reader calls the box the result is written in.</extracomment>
         <translation>முடிவு</translation>
-    </message>
-    <message>
-        <source>Lbs</source>
-        <extracomment>The unit above the value box as the window opens: pounds, abbreviated.</extracomment>
-        <translation>பவுண்டு</translation>
     </message>
     <message>
         <source>Oz</source>
@@ -134,32 +129,32 @@ a short report of a conversion on the default printer.
     <message>
         <source>Fahrenheight to Celsius</source>
         <extracomment>A conversion. The English original misspells Fahrenheit; write it as your language does.</extracomment>
-        <translation>ஃபாரன்ஹீட்டிலிருந்து செல்சியஸ்</translation>
+        <translation>ஃபாரன்ஹீட்டிலிருந்து செல்சியஸுக்கு</translation>
     </message>
     <message>
         <source>Celsius to Fahrenheight</source>
         <extracomment>A conversion. The English original misspells Fahrenheit; write it as your language does.</extracomment>
-        <translation>செல்சியஸிலிருந்து ஃபாரன்ஹீட்</translation>
+        <translation>செல்சியஸிலிருந்து ஃபாரன்ஹீட்டுக்கு</translation>
     </message>
     <message>
         <source>Lbs and Ozs to grams</source>
         <extracomment>A conversion: pounds and ounces to grams.</extracomment>
-        <translation>பவுண்டு, அவுன்ஸிலிருந்து கிராம்</translation>
+        <translation>பவுண்டு, அவுன்ஸிலிருந்து கிராமுக்கு</translation>
     </message>
     <message>
         <source>Feet to Metres</source>
         <extracomment>A conversion: feet to metres.</extracomment>
-        <translation>அடியிலிருந்து மீட்டர்</translation>
+        <translation>அடியிலிருந்து மீட்டருக்கு</translation>
     </message>
     <message>
         <source>Kilometres to Metres</source>
         <extracomment>A conversion. It converts kilometres to miles, yet the original&apos;s caption says &quot;Metres&quot;: translate what the caption says.</extracomment>
-        <translation>கிலோமீட்டரிலிருந்து மீட்டர்</translation>
+        <translation>கிலோமீட்டரிலிருந்து மீட்டருக்கு</translation>
     </message>
     <message>
         <source>Sq.Yards to Sq. Metres</source>
         <extracomment>A conversion: square yards to square metres.</extracomment>
-        <translation>சதுர யார்டிலிருந்து சதுர மீட்டர்</translation>
+        <translation>சதுர யார்டிலிருந்து சதுர மீட்டருக்கு</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -301,7 +296,7 @@ a short report of a conversion on the default printer.
     </message>
     <message>
         <source>Lbs</source>
-        <extracomment>A unit: pounds (weight), abbreviated.</extracomment>
+        <extracomment>A unit: pounds (weight), abbreviated; also above the value box as the window opens.</extracomment>
         <translation>பவுண்டு</translation>
     </message>
     <message>
@@ -467,7 +462,7 @@ a short report of a conversion on the default printer.
     <message>
         <source>you make me sick!!</source>
         <extracomment>The mock-disgusted answer to Yes about Tamzik.</extracomment>
-        <translation>உன்னைப் பார்த்தாலே குமட்டுது!!</translation>
+        <translation>ச்சே, குமட்டுது!!</translation>
     </message>
     <message>
         <source>thats disgusting</source>

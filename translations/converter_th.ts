@@ -53,7 +53,7 @@ a short report of a conversion on the default printer.
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>ไม่ได้คาดว่าจะมีอาร์กิวเมนต์ &apos;%1&apos;</translation>
+        <translation>มีอาร์กิวเมนต์ที่ไม่คาดคิด &apos;%1&apos;</translation>
     </message>
     <message>
         <source>NAME</source>
@@ -90,11 +90,6 @@ a short report of a conversion on the default printer.
         <source>Result</source>
         <extracomment>What a screen reader calls the box the result is written in.</extracomment>
         <translation>ผลลัพธ์</translation>
-    </message>
-    <message>
-        <source>Lbs</source>
-        <extracomment>The unit above the value box as the window opens: pounds, abbreviated.</extracomment>
-        <translation>ปอนด์</translation>
     </message>
     <message>
         <source>Oz</source>
@@ -301,7 +296,7 @@ a short report of a conversion on the default printer.
     </message>
     <message>
         <source>Lbs</source>
-        <extracomment>A unit: pounds (weight), abbreviated.</extracomment>
+        <extracomment>A unit: pounds (weight), abbreviated; also above the value box as the window opens.</extracomment>
         <translation>ปอนด์</translation>
     </message>
     <message>
@@ -487,7 +482,7 @@ a short report of a conversion on the default printer.
     <message>
         <source>Do you want to quit</source>
         <extracomment>The question of File &gt; Exit Program; the missing question mark is the original&apos;s own.</extracomment>
-        <translation>ต้องการออกจากโปรแกรมหรือไม่?</translation>
+        <translation>ต้องการออกจากโปรแกรมหรือไม่</translation>
     </message>
     <message>
         <source>Quit</source>

@@ -66,7 +66,7 @@ kısa raporunu varsayılan yazıcıdan yazdırır.
     <message>
         <source>Enter Digits</source>
         <extracomment>Said when a box holds no number.</extracomment>
-        <translation>Rakam girin</translation>
+        <translation>Bir sayı girin</translation>
     </message>
     <message>
         <source>ERROR</source>
@@ -90,11 +90,6 @@ kısa raporunu varsayılan yazıcıdan yazdırır.
         <source>Result</source>
         <extracomment>What a screen reader calls the box the result is written in.</extracomment>
         <translation>Sonuç</translation>
-    </message>
-    <message>
-        <source>Lbs</source>
-        <extracomment>The unit above the value box as the window opens: pounds, abbreviated.</extracomment>
-        <translation>Libre</translation>
     </message>
     <message>
         <source>Oz</source>
@@ -301,7 +296,7 @@ kısa raporunu varsayılan yazıcıdan yazdırır.
     </message>
     <message>
         <source>Lbs</source>
-        <extracomment>A unit: pounds (weight), abbreviated.</extracomment>
+        <extracomment>A unit: pounds (weight), abbreviated; also above the value box as the window opens.</extracomment>
         <translation>Libre</translation>
     </message>
     <message>
@@ -462,7 +457,7 @@ kısa raporunu varsayılan yazıcıdan yazdırır.
     <message>
         <source>Do you love it?</source>
         <extracomment>The title of the question about Tamzik, as cheeky.</extracomment>
-        <translation>Bayılıyor musun?</translation>
+        <translation>Buna bayılıyor musun?</translation>
     </message>
     <message>
         <source>you make me sick!!</source>
@@ -500,12 +495,12 @@ kısa raporunu varsayılan yazıcıdan yazdırır.
     <message>
         <source>This Conversion Program belongs to Drovanek, who stole it off Quillane!!</source>
         <extracomment>The first greeting, a joke: the program&apos;s author boasts that he stole it. Keep the names Drovanek and Quillane, and the cheek.</extracomment>
-        <translation>Bu dönüştürme programı Drovanek&apos;in; Quillane&apos;den araklamış!!</translation>
+        <translation>Bu dönüştürme programı Drovanek&apos;in, Quillane&apos;den araklamış!!</translation>
     </message>
     <message>
         <source>Please Select a Converter</source>
         <extracomment>The second greeting: choose one of the conversions.</extracomment>
-        <translation>Lütfen bir dönüştürme seçin</translation>
+        <translation>Lütfen bir dönüşüm seçin</translation>
     </message>
 </context>
 </TS>

@@ -13,7 +13,7 @@
     <name>CommandLine</name>
     <message>
         <source>print this help and exit</source>
-        <translation>показати цю довідку і вийти</translation>
+        <translation>показати цю довідку й вийти</translation>
     </message>
     <message>
         <source>print the version and exit</source>
@@ -90,11 +90,6 @@ a short report of a conversion on the default printer.
         <source>Result</source>
         <extracomment>What a screen reader calls the box the result is written in.</extracomment>
         <translation>Результат</translation>
-    </message>
-    <message>
-        <source>Lbs</source>
-        <extracomment>The unit above the value box as the window opens: pounds, abbreviated.</extracomment>
-        <translation>Фунти</translation>
     </message>
     <message>
         <source>Oz</source>
@@ -301,7 +296,7 @@ a short report of a conversion on the default printer.
     </message>
     <message>
         <source>Lbs</source>
-        <extracomment>A unit: pounds (weight), abbreviated.</extracomment>
+        <extracomment>A unit: pounds (weight), abbreviated; also above the value box as the window opens.</extracomment>
         <translation>Фунти</translation>
     </message>
     <message>
@@ -398,12 +393,12 @@ a short report of a conversion on the default printer.
     </message>
     <message>
         <source>The report could not be printed: no printer is chosen as the default. Choose one in the system&apos;s printer settings, then print again.</source>
-        <translation>Не вдалося надрукувати звіт: жоден принтер не вибрано типовим. Виберіть його у системних налаштуваннях принтерів, а потім повторіть друк.</translation>
+        <translation>Не вдалося надрукувати звіт: жоден принтер не вибрано типовим. Виберіть його в системних налаштуваннях принтерів, а потім повторіть друк.</translation>
     </message>
     <message>
         <source>The report could not be printed: the printer %1 is not accepting jobs. Let it accept jobs in the system&apos;s printer settings, then print again.</source>
         <extracomment>%1 is the printer&apos;s name.</extracomment>
-        <translation>Не вдалося надрукувати звіт: принтер %1 не приймає завдань. Дозвольте йому приймати завдання у системних налаштуваннях принтерів, а потім повторіть друк.</translation>
+        <translation>Не вдалося надрукувати звіт: принтер %1 не приймає завдань. Дозвольте йому приймати завдання в системних налаштуваннях принтерів, а потім повторіть друк.</translation>
     </message>
     <message>
         <source>The report could not be printed: the printer %1 is not set up any more. Choose another default printer in the system&apos;s printer settings, then print again.</source>
@@ -482,7 +477,7 @@ a short report of a conversion on the default printer.
     <message>
         <source>bollocks</source>
         <extracomment>The title of &quot;yeah right!!&quot;: rude British slang for &quot;nonsense&quot;; a mild swear word of your language that says the same.</extracomment>
-        <translation>ото дурня</translation>
+        <translation>фігня</translation>
     </message>
     <message>
         <source>Do you want to quit</source>

@@ -66,7 +66,7 @@ báo cáo ngắn về một lần chuyển đổi ra máy in mặc định.
     <message>
         <source>Enter Digits</source>
         <extracomment>Said when a box holds no number.</extracomment>
-        <translation>Hãy nhập chữ số</translation>
+        <translation>Hãy nhập một số</translation>
     </message>
     <message>
         <source>ERROR</source>
@@ -90,11 +90,6 @@ báo cáo ngắn về một lần chuyển đổi ra máy in mặc định.
         <source>Result</source>
         <extracomment>What a screen reader calls the box the result is written in.</extracomment>
         <translation>Kết quả</translation>
-    </message>
-    <message>
-        <source>Lbs</source>
-        <extracomment>The unit above the value box as the window opens: pounds, abbreviated.</extracomment>
-        <translation>lb</translation>
     </message>
     <message>
         <source>Oz</source>
@@ -301,7 +296,7 @@ báo cáo ngắn về một lần chuyển đổi ra máy in mặc định.
     </message>
     <message>
         <source>Lbs</source>
-        <extracomment>A unit: pounds (weight), abbreviated.</extracomment>
+        <extracomment>A unit: pounds (weight), abbreviated; also above the value box as the window opens.</extracomment>
         <translation>lb</translation>
     </message>
     <message>
@@ -500,7 +495,7 @@ báo cáo ngắn về một lần chuyển đổi ra máy in mặc định.
     <message>
         <source>This Conversion Program belongs to Drovanek, who stole it off Quillane!!</source>
         <extracomment>The first greeting, a joke: the program&apos;s author boasts that he stole it. Keep the names Drovanek and Quillane, and the cheek.</extracomment>
-        <translation>Chương trình chuyển đổi này là của Drovanek, thuổng từ Quillane đấy!!</translation>
+        <translation>Chương trình chuyển đổi này là của Drovanek, thuổng của Quillane đấy!!</translation>
     </message>
     <message>
         <source>Please Select a Converter</source>

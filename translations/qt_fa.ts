@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
-        <translation>مقدار نامنتظره پس از «%1».</translation>
+        <translation>مقدار غیرمنتظره پس از «%1».</translation>
     </message>
 </context>
 </TS>

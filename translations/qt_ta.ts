@@ -63,11 +63,11 @@
     </message>
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
-        <translation>&apos;%1&apos; க்குப் பின் மதிப்பு இல்லை.</translation>
+        <translation>&apos;%1&apos;-க்குப் பின் மதிப்பு இல்லை.</translation>
     </message>
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
-        <translation>&apos;%1&apos; க்குப் பின் எதிர்பாராத மதிப்பு.</translation>
+        <translation>&apos;%1&apos;-க்குப் பின் எதிர்பாராத மதிப்பு.</translation>
     </message>
 </context>
 </TS>

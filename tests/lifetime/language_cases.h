@@ -405,7 +405,7 @@ inline const Expected scottishGaelic{
 
 inline const Expected vietnamese{
     "Trình chuyển đổi",
-    {"Chương trình chuyển đổi này là của Drovanek, thuổng từ Quillane đấy!!",
+    {"Chương trình chuyển đổi này là của Drovanek, thuổng của Quillane đấy!!",
      "Hãy chọn một kiểu chuyển đổi"},
     {"OK"},
     "Chuyển đổi",
@@ -435,14 +435,14 @@ inline const Expected indonesian{
     "Fahrenheit ke Celsius",
     "Nilai yang akan dikonversi",
     "&Berkas",
-    {"&Cetak", "&Keluar dari Program"},
+    {"&Cetak", "&Keluar dari program"},
     QKeySequence(Qt::ALT | Qt::Key_B),
     "Keluar",
     "Apakah Anda ingin keluar dari program?",
     {"Ya", "Tidak"},
-    {"Laporan Konversi", "Drovanek", "10 kaki setara dengan 3.048 meter"},
-    {"Laporan Konversi", "Drovanek", "1 kaki setara dengan 0.3048 meter"},
-    "Laporan tidak dapat dicetak: belum ada pencetak yang disiapkan. Tambahkan pencetak di "
+    {"Laporan konversi", "Drovanek", "10 kaki setara dengan 3.048 meter"},
+    {"Laporan konversi", "Drovanek", "1 kaki setara dengan 0.3048 meter"},
+    "Laporan tidak dapat dicetak: belum ada pencetak yang dikonfigurasi. Tambahkan pencetak di "
     "pengaturan pencetak sistem, lalu cetak lagi.",
     "Penggunaan: converter [OPTION]...",
     "converter: Opsi tak dikenal “bogus”.",
@@ -456,7 +456,7 @@ inline const Expected dutch{
     {"OK"},
     "Omrekenen",
     "Fahrenheit naar Celsius",
-    "Om te rekenen waarde",
+    "Invoerwaarde",
     "&Bestand",
     {"Af&drukken", "Programma &afsluiten"},
     QKeySequence(Qt::ALT | Qt::Key_B),
@@ -577,8 +577,8 @@ inline const Expected finnish{
     "Lopeta",
     "Haluatko lopettaa ohjelman?",
     {"Kyllä", "Ei"},
-    {"Muunnosraportti", "Drovanek", "10 jalkaa on muunnettuna 3.048 metriä"},
-    {"Muunnosraportti", "Drovanek", "1 jalka on muunnettuna 0.3048 metriä"},
+    {"Muunnosraportti", "Drovanek", "10 jalkaa on 3.048 metriä"},
+    {"Muunnosraportti", "Drovanek", "1 jalka on 0.3048 metriä"},
     "Raporttia ei voitu tulostaa: tulostinta ei ole määritetty. Lisää tulostin järjestelmän "
     "tulostinasetuksissa ja tulosta sitten uudelleen.",
     "Käyttö: converter [OPTION]...",
@@ -588,7 +588,7 @@ inline const Expected finnish{
 
 inline const Expected estonian{
     "Teisendaja",
-    {"See teisendusprogramm kuulub Drovanekile, kes nihverdas selle Quillanelt!!",
+    {"See teisendusprogramm kuulub Drovanekile, kes selle Quillanelt pihta pani!!",
      "Vali teisendus"},
     {"OK"},
     "Teisenda",
@@ -600,8 +600,8 @@ inline const Expected estonian{
     "Välju",
     "Kas soovid programmist väljuda?",
     {"Jah", "Ei"},
-    {"Teisendusaruanne", "Drovanek", "10 jalga on teisendatuna 3.048 meetrit"},
-    {"Teisendusaruanne", "Drovanek", "1 jalg on teisendatuna 0.3048 meetrit"},
+    {"Teisendusaruanne", "Drovanek", "10 jalga on 3.048 meetrit"},
+    {"Teisendusaruanne", "Drovanek", "1 jalg on 0.3048 meetrit"},
     "Aruannet ei õnnestunud printida: ühtegi printerit pole seadistatud. Lisa süsteemi "
     "printerisätetes printer ja prindi seejärel uuesti.",
     "Kasutus: converter [OPTION]...",
@@ -752,7 +752,7 @@ inline const Expected ukrainian{
 
 inline const Expected bulgarian{
     "Конвертор",
-    {"Тази програма за превръщане е на Drovanek – отмъкната от Quillane!!",
+    {"Тази програма за превръщане е на Drovanek – отмъкна я от Quillane!!",
      "Изберете вид превръщане"},
     {"Добре"},
     "Превръщане",
@@ -791,7 +791,7 @@ inline const Expected croatian{
     {"Izvješće o pretvorbi", "Drovanek", "1 stopa = 0.3048 metara"},
     "Izvješće se nije moglo ispisati: nijedan pisač nije postavljen. Dodajte pisač u postavkama "
     "pisača sustava, a zatim ponovno ispišite.",
-    "Upotreba: converter [OPTION]...",
+    "Uporaba: converter [OPTION]...",
     "converter: Nepoznata opcija 'bogus'.",
     false,
 };
@@ -823,7 +823,7 @@ inline const Expected slovenian{
 // Greek: Debian ships no Qt words; the program carries them in translations/qt_el.ts.
 inline const Expected greek{
     "Μετατροπέας",
-    {"Αυτό το πρόγραμμα μετατροπών ανήκει σε Drovanek, κλεμμένο από Quillane!!",
+    {"Αυτό το πρόγραμμα μετατροπών ανήκει στον Drovanek, που το έκλεψε από Quillane!!",
      "Επιλέξτε μια μετατροπή"},
     {"Εντάξει"},
     "Μετατροπή",
@@ -870,7 +870,7 @@ inline const Expected hungarian{
 // Turkish counts with the singular: one plain word per unit, no plural pattern.
 inline const Expected turkish{
     "Dönüştürücü",
-    {"Bu dönüştürme programı Drovanek'in; Quillane'den araklamış!!", "Lütfen bir dönüştürme seçin"},
+    {"Bu dönüştürme programı Drovanek'in, Quillane'den araklamış!!", "Lütfen bir dönüşüm seçin"},
     {"Tamam"},
     "Dönüştür",
     "Fahrenhayttan santigrata",
@@ -897,7 +897,7 @@ inline const Expected persian{
     {"تأیید"},
     "تبدیل",
     "فارنهایت به سلسیوس",
-    "مقدار برای تبدیل",
+    "مقدار مورد تبدیل",
     "پرونده (&F)",
     {"چاپ (&P)", "خروج از برنامه (&X)"},
     QKeySequence(Qt::ALT | Qt::Key_F),
@@ -967,7 +967,7 @@ inline const Expected thai{
     {"พิมพ์(&P)", "ออกจากโปรแกรม(&X)"},
     QKeySequence(Qt::ALT | Qt::Key_F),
     "ออก",
-    "ต้องการออกจากโปรแกรมหรือไม่?",
+    "ต้องการออกจากโปรแกรมหรือไม่",
     {"ใช่(Y)", "ไม่ใช่(N)"},
     {"รายงานการแปลงหน่วย", "Drovanek", "10 ฟุต เท่ากับ 3.048 เมตร"},
     {"รายงานการแปลงหน่วย", "Drovanek", "1 ฟุต เท่ากับ 0.3048 เมตร"},
@@ -980,10 +980,10 @@ inline const Expected thai{
 
 // CLDR's Hindi counts 0.3048 as one: 0.3048 फ़ुट, 3.048 फ़ीट.
 inline const Expected hindi{
-    "परिवर्तक",
+    "इकाई परिवर्तक",
     {"यह रूपांतरण प्रोग्राम Drovanek का है, जिसने इसे Quillane से चुराया है!!", "कृपया कोई रूपांतरण चुनें"},
     {"ठीक है"},
-    "बदलें",
+    "रूपांतरित करें",
     "फ़ारेनहाइट से सेल्सियस",
     "बदलने के लिए मान",
     "फ़ाइल (&F)",
@@ -992,8 +992,8 @@ inline const Expected hindi{
     "बंद करें",
     "क्या प्रोग्राम बंद करना है?",
     {"हाँ (Y)", "नहीं (N)"},
-    {"रूपांतरण रिपोर्ट", "Drovanek", "10 फ़ीट का मान 3.048 मीटर है"},
-    {"रूपांतरण रिपोर्ट", "Drovanek", "1 फ़ुट का मान 0.3048 मीटर है"},
+    {"रूपांतरण रिपोर्ट", "Drovanek", "10 फ़ीट बराबर 3.048 मीटर"},
+    {"रूपांतरण रिपोर्ट", "Drovanek", "1 फ़ुट बराबर 0.3048 मीटर"},
     "रिपोर्ट छापी नहीं जा सकी: कोई प्रिंटर सेट अप नहीं है। सिस्टम की प्रिंटर सेटिंग में एक प्रिंटर "
     "जोड़ें, फिर दोबारा छापें।",
     "उपयोग: converter [OPTION]...",
@@ -1031,7 +1031,7 @@ inline const Expected tamil{
      "ஒரு மாற்றத்தைத் தேர்ந்தெடுக்கவும்"},
     {"சரி"},
     "மாற்று",
-    "ஃபாரன்ஹீட்டிலிருந்து செல்சியஸ்",
+    "ஃபாரன்ஹீட்டிலிருந்து செல்சியஸுக்கு",
     "மாற்ற வேண்டிய மதிப்பு",
     "கோப்பு (&F)",
     {"அச்சிடு (&P)", "நிரலிலிருந்து வெளியேறு (&X)"},
@@ -1089,11 +1089,15 @@ inline const LanguageCase cases[] = {
     {"WelshIsNotShipped", {{"LANG", "cy_GB.UTF-8"}}, english},
     {"LanguageListFrenchThenGerman", {{"LANGUAGE", "fr:de"}, {"LANG", "de_DE.UTF-8"}}, french},
     {"LanguageEnglishOnAGermanDesktop", {{"LANGUAGE", "en"}, {"LANG", "de_DE.UTF-8"}}, english},
+    // gettext's English with typographic quotes, first in the list: English all the same.
+    {"LanguageEnglishWithQuotesThenGerman", {{"LANGUAGE", "en@quot:de"}, {"LANG", "de_DE.UTF-8"}}, english},
     // Chinese with no region, as a user may name it, is Simplified Chinese.
     {"LanguageChineseOnAnEnglishDesktop", {{"LANGUAGE", "zh"}, {"LANG", "en_US.UTF-8"}}, simplifiedChinese},
     {"CLocale", {{"LANGUAGE", "de"}, {"LC_ALL", "C"}}, english},
     {"Italian", {{"LANG", "it_IT.UTF-8"}}, italian},
     {"Catalan", {{"LANG", "ca_ES.UTF-8"}}, catalan},
+    // Valencian is written in the Catalan the program speaks.
+    {"Valencian", {{"LANGUAGE", "ca@valencia"}, {"LANG", "ca_ES.UTF-8"}}, catalan},
     {"Portuguese", {{"LANG", "pt_PT.UTF-8"}}, portuguese},
     {"Romanian", {{"LANG", "ro_RO.UTF-8"}}, romanian},
     {"ScottishGaelic", {{"LANG", "gd_GB.UTF-8"}}, scottishGaelic},
