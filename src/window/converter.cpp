@@ -12,6 +12,8 @@
 #include "window/design_scale.h"
 #include "window/keyboard.h"
 
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -89,9 +91,13 @@ void buildMenu(QMainWindow& window) {
     }
     // Closed by Escape, the menu leaves the menu bar holding the keyboard, where the style shows
     // no sign of it and typing seems lost: the keyboard goes back to the control that had it.
+    // A number still being composed in an input method is committed before the menu takes the
+    // keyboard, which would leave the composition open past the item's command.
     auto hadFocus = std::make_shared<QPointer<QWidget>>();
-    QObject::connect(menu, &QMenu::aboutToShow, menu,
-                     [&window, hadFocus] { *hadFocus = window.focusWidget(); });
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [&window, hadFocus] {
+        QGuiApplication::inputMethod()->commit();
+        *hadFocus = window.focusWidget();
+    });
     QObject::connect(menu, &QMenu::aboutToHide, bar, [&window, bar, hadFocus] {
         QMetaObject::invokeMethod(
             bar,

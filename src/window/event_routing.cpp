@@ -6,6 +6,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <string>
 
 namespace {
@@ -28,6 +30,10 @@ void reportUntrapped(Converter& form, const std::string& what) {
 } // namespace
 
 void dispatch(Converter& form, Handler handler) {
+    // A number still being composed in an input method is what the box shows: it is committed
+    // before any command reads the boxes, whichever way the command came (a shortcut or the menu
+    // leaves the box's composition open, as a click elsewhere does not).
+    QGuiApplication::inputMethod()->commit();
     try {
         handler(form);
     } catch (const runtime::ProgramEnd& end) {

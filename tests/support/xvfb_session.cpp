@@ -273,7 +273,8 @@ void XvfbSession::key(const QString& keys) const {
 }
 
 void XvfbSession::type(const QString& text) const {
-    runTool(findTool("xdotool", "xdotool"), {"type", "--delay", "30", text});
+    // Text that starts with a minus is typed, not taken as an option.
+    runTool(findTool("xdotool", "xdotool"), {"type", "--delay", "30", "--", text});
 }
 
 void XvfbSession::keyDown(const QString& key) const {
