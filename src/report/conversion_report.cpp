@@ -22,6 +22,7 @@ ReportFields readFields(Converter& form) {
     fields.ouncesUnit = unitOf(form.Label2);
     fields.result = form.Text3.text();
     fields.resultUnit = unitOf(form.Label3);
+    fields.rightToLeft = form.layoutDirection() == Qt::RightToLeft;
     return fields;
 }
 

@@ -5,6 +5,7 @@
 #include "runtime/translation.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <tuple>
 
@@ -17,6 +18,17 @@ double numberIn(const std::string& text, const runtime::NumberNotation& notation
     } catch (const runtime::RuntimeError&) {
         return std::numeric_limits<double>::quiet_NaN();
     }
+}
+
+// A box's text as an argument of the line. A number stands in a right-to-left line as its box
+// shows it, whole and in order, between a left-to-right isolate and its end (U+2066, U+2069):
+// left to the line's direction, a minus would move to the number's right and an exponent before
+// its mantissa. Other text is the line's own, to be ordered with it.
+std::string inLine(const std::string& text, const ReportFields& fields,
+                   const runtime::NumberNotation& notation) {
+    if (!fields.rightToLeft || std::isnan(numberIn(text, notation)))
+        return text;
+    return "\u2066" + text + "\u2069";
 }
 
 // The unit a label shows, in the form the box's number counts it; a caption that is no unit as it
@@ -73,14 +85,17 @@ ReportLine modeLine(int mode, const ReportFields& f, const runtime::NumberNotati
     const Mode& m = modeOf(mode);
     std::string valueUnit = countedBy(f.value, f.valueUnit, notation);
     std::string resultUnit = countedBy(f.result, f.resultUnit, notation);
+    std::string value = inLine(f.value, f, notation), result = inLine(f.result, f, notation);
     if (m.showsOunces)
         return filledIn(m.reportSentence,
-                        std::array{f.value, std::move(valueUnit), f.ounces,
-                                   countedBy(f.ounces, f.ouncesUnit, notation), f.result,
+                        std::array{std::move(value), std::move(valueUnit),
+                                   inLine(f.ounces, f, notation),
+                                   countedBy(f.ounces, f.ouncesUnit, notation), std::move(result),
                                    std::move(resultUnit)},
                         cutOf(m, 4));
     return filledIn(m.reportSentence,
-                    std::array{f.value, std::move(valueUnit), f.result, std::move(resultUnit)},
+                    std::array{std::move(value), std::move(valueUnit), std::move(result),
+                               std::move(resultUnit)},
                     cutOf(m, 2));
 }
 

@@ -26,6 +26,7 @@ struct ReportFields {
     UnitCaption ouncesUnit;                 // Label2
     std::string result;                     // Text3
     UnitCaption resultUnit;                 // Label3
+    bool rightToLeft = false; // the window's direction, which its report's lines read in
 };
 
 // The whole report in the user's language: two heading lines, a blank line, the line of each
@@ -35,6 +36,8 @@ std::vector<ReportLine> reportLines(const ReportFields& fields,
 
 // The line that states the conversion of one mode, 1 to modeCount: the mode's sentence with the
 // boxes' texts put in for its arguments, each unit in the form the box's number before it counts
-// (a caption that is no unit as it stands), cut into the mode's pieces.
+// (a caption that is no unit as it stands), cut into the mode's pieces. In a line read right to
+// left, each box that holds a number is set apart as a left-to-right run, as its box shows it:
+// its sign, digits and exponent stay in their order.
 ReportLine modeLine(int mode, const ReportFields& fields,
                     const runtime::NumberNotation& notation = {});

@@ -7,8 +7,10 @@
 // tests/CMakeLists.txt). And the report in Arabic and Hebrew reads from the right, each line ending
 // at the right margin, as the English one starts at the left.
 
+#include "runtime/locale_notation.h"
 #include "support/installed_languages.h"
 #include "support/printed_pages.h"
+#include "support/processes.h"
 
 #include <QCoreApplication>
 #include <QInputMethodEvent>
@@ -16,7 +18,9 @@
 #include <QLocale>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QStringList>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -338,6 +342,97 @@ TEST_P(ReportDirection, EachLineStartsAtTheMarginOfItsLanguageAndReadsInItsDirec
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ReportDirection, ::testing::ValuesIn(reports),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Each row of text on the first page as it is seen, its characters from left to right by where
+// MuPDF places each glyph, marks that draw nothing left out.
+std::vector<QString> seenRows(const QString& pdf) {
+    const QString text = QString::fromUtf8(testprocess::runTool(
+        testprocess::findTool("mutool", "mupdf-tools"), {"draw", "-F", "stext", "-o", "-", pdf}));
+    static const QRegularExpression glyph(
+        R"re(<char [^>]*\bx="([-0-9.]+)" y="([-0-9.]+)"[^>]*\bc="([^"]*)")re");
+    std::map<long, std::multimap<double, QString>> rows; // by baseline, then across
+    for (const QRegularExpressionMatch& m : glyph.globalMatch(text)) {
+        QString c = m.captured(3);
+        c.replace("&quot;", "\"").replace("&lt;", "<").replace("&gt;", ">").replace("&amp;", "&");
+        static const QRegularExpression entity("&#x([0-9a-fA-F]+);");
+        for (QRegularExpressionMatch e = entity.match(c); e.hasMatch(); e = entity.match(c))
+            c.replace(
+                e.capturedStart(), e.capturedLength(),
+                QString::fromUcs4(
+                    std::array{static_cast<char32_t>(e.captured(1).toUInt(nullptr, 16))}.data(),
+                    1));
+        if (c.size() == 1 && c[0].category() == QChar::Other_Format)
+            continue;
+        rows[std::lround(m.captured(2).toDouble())].emplace(m.captured(1).toDouble(), c);
+    }
+    std::vector<QString> seen;
+    for (const auto& [baseline, glyphs] : rows) {
+        QString row;
+        for (const auto& [x, c] : glyphs)
+            row += c;
+        seen.push_back(row);
+    }
+    return seen;
+}
+
+// A number in a right-to-left report, typed or written by Convert, as its reader sees it.
+struct RightToLeftNumbers {
+    const char* name;
+    const char* language;
+    const char* locale; // whose notation the boxes take
+    int mode;
+    const char* typed;
+    std::vector<const char*> seen; // the line's numbers as they stand, from left to right
+};
+
+void PrintTo(const RightToLeftNumbers& r, std::ostream* os) {
+    *os << r.name;
+}
+
+// clang-format off
+const RightToLeftNumbers rightToLeftNumbers[] = {
+    // -40 °C is -40 °F; Persian writes its minus as U+2212 after a left-to-right mark.
+    {"PersianMinus", "fa", "fa_IR", 2, "-۴۰", {"-۴۰", "−۴۰"}},
+    // 6·10^15 km are 3.728227153424·10^15 miles.
+    {"PersianExponent", "fa", "fa_IR", 5, "۶۰۰۰۰۰۰۰۰۰۰۰۰۰۰۰", {"۶۰۰۰۰۰۰۰۰۰۰۰۰۰۰۰", "۳٫۷۲۸۲۲۷۱۵۳۴۲۴×۱۰^+۱۵"}},
+    {"ArabicMinus", "ar", "C", 2, "-40", {"-40", "-40"}},
+    {"ArabicExponent", "ar", "C", 5, "6e15", {"6e15", "3.728227153424E+15"}},
+    {"HebrewMinus", "he", "C", 2, "-40", {"-40", "-40"}},
+    {"HebrewExponent", "he", "C", 5, "6e15", {"6e15", "3.728227153424E+15"}},
+};
+// clang-format on
+
+class NumbersRightToLeft : public ::testing::WithParamInterface<RightToLeftNumbers>,
+                           private InstalledLanguages,
+                           public CupsWindowTest {
+  protected:
+    NumbersRightToLeft()
+        : InstalledLanguages({GetParam().language}),
+          CupsWindowTest(runtime::notationOf(QLocale(GetParam().locale))) {}
+};
+
+TEST_P(NumbersRightToLeft, EachNumberStandsWholeAndInOrder) {
+    const RightToLeftNumbers& r = GetParam();
+    selectMode(r.mode);
+    commitInto(form->control<QLineEdit>("Text1"), QString::fromUtf8(r.typed));
+    click("Command1");
+    ASSERT_TRUE(boxes.seen().empty()) << "Convert refused " << r.typed;
+    click("Command4");
+    ASSERT_EQ(cups.waitForJobTexts(1).size(), 1u);
+    // The conversion's rows, after the two headings (Celsius to Fahrenheit prints its line in
+    // two pieces).
+    const std::vector<QString> rows = seenRows(cups.jobFiles().back());
+    ASSERT_GE(rows.size(), 3u) << "rows of text on the page";
+    QString line = QStringList(rows.begin() + 2, rows.end()).join('\n');
+    for (const char* number : r.seen) {
+        const qsizetype at = line.indexOf(QString::fromUtf8(number));
+        ASSERT_GE(at, 0) << number << " is not seen whole and in order in " << line.toStdString();
+        line.remove(at, qsizetype(QString::fromUtf8(number).size()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, NumbersRightToLeft, ::testing::ValuesIn(rightToLeftNumbers),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
