@@ -10,10 +10,10 @@
 #include "window/accessible_text_box.h"
 #include "window/control_table.h"
 #include "window/design_scale.h"
+#include "window/event_routing.h"
 #include "window/keyboard.h"
+#include "window/other_layouts.h"
 
-#include <QGuiApplication>
-#include <QInputMethod>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -95,7 +95,7 @@ void buildMenu(QMainWindow& window) {
     // keyboard, which would leave the composition open past the item's command.
     auto hadFocus = std::make_shared<QPointer<QWidget>>();
     QObject::connect(menu, &QMenu::aboutToShow, menu, [&window, hadFocus] {
-        QGuiApplication::inputMethod()->commit();
+        commitComposition();
         *hadFocus = window.focusWidget();
     });
     QObject::connect(menu, &QMenu::aboutToHide, bar, [&window, bar, hadFocus] {
@@ -208,4 +208,5 @@ Converter::Converter(runtime::Services services, QWidget* parent)
     for (const Mode& mode : modeTable)
         options_.emplace_back(control<QRadioButton>(std::string(mode.optionButton)));
     useKeyboardConventions(*this);
+    answerKeysOfOtherLayouts(*this);
 }

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <QInputMethod>
+#include <QInputMethodQueryEvent>
 #include <string>
 
 namespace {
@@ -29,11 +30,23 @@ void reportUntrapped(Converter& form, const std::string& what) {
 
 } // namespace
 
+void commitComposition() {
+    // Only where a text box has the keyboard: Qt's Wayland input context, asked with nothing
+    // focused (as before the window first shows), ends the program.
+    QObject* focused = QGuiApplication::focusObject();
+    if (!focused || !QGuiApplication::focusWindow())
+        return;
+    QInputMethodQueryEvent query(Qt::ImEnabled);
+    QCoreApplication::sendEvent(focused, &query);
+    if (query.value(Qt::ImEnabled).toBool())
+        QGuiApplication::inputMethod()->commit();
+}
+
 void dispatch(Converter& form, Handler handler) {
     // A number still being composed in an input method is what the box shows: it is committed
     // before any command reads the boxes, whichever way the command came (a shortcut or the menu
     // leaves the box's composition open, as a click elsewhere does not).
-    QGuiApplication::inputMethod()->commit();
+    commitComposition();
     try {
         handler(form);
     } catch (const runtime::ProgramEnd& end) {

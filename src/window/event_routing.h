@@ -26,6 +26,10 @@ struct Route {
 // table comes from where the program is put together.
 void routeEvents(Converter& form, std::span<const Route> routes);
 
+// Commits what an input method is still composing in the text box that has the keyboard, so that
+// a command reads the box as it shows.
+void commitComposition();
+
 // Runs one handler as the answer to one event. This is where the program ends when a handler
 // asks for it, and where a runtime error that no trap caught is reported before the program
 // ends with a failure status.

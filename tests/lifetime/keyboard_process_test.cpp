@@ -3,10 +3,12 @@
 // mouse: on a private X server, printing to a private print server, with no pointer event at all.
 // Only the window manager's part, giving a new window the keyboard, is done by other means.
 
+#include "lifetime/language_cases.h"
 #include "support/converter_on_screen.h"
 #include "support/expected_window.h"
 #include "support/private_cups.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -144,4 +146,86 @@ TEST_F(KeyboardOnly, EnterHeldOnPrintPrintsOnce) {
     EXPECT_EQ(cups.jobFiles().size(), 1u) << "each repeat of the held Enter printed again";
 }
 
+// X keycodes: where a key is, whatever letter a layout gives it (a US layout's letter named).
+namespace keycode {
+constexpr int Q = 24, E = 26, Y = 29, P = 33, A = 38, F = 41, G = 42, X = 53, N = 57;
+constexpr int control = 37, alt = 64;
+} // namespace keycode
+
+// A keyboard as a user has it, and the program in the user's language: the keys of the File
+// menu's access key, of its Print item's, and of the quit box's No.
+struct Keyboard {
+    const char* name;
+    const char* layouts; // the first in use
+    const char* language;
+    const char* locale;
+    const languages::Expected& words;
+    int fileKey, printKey, noKey;
+};
+
+void PrintTo(const Keyboard& k, std::ostream* os) {
+    *os << k.name;
+}
+
+// clang-format off
+const Keyboard keyboards[] = {
+    // No Latin layout at all: the keys where a US layout has the letters.
+    {"PersianAlone", "ir", "en", "en_US.UTF-8", languages::english, keycode::F, keycode::P, keycode::N},
+    {"PersianWithLatin", "ir,us", "en", "en_US.UTF-8", languages::english, keycode::F, keycode::P, keycode::N},
+    // Greek words, Greek keys in use: Αρχείο, Εκτύπωση and Όχι under A, E and X.
+    {"GreekWithLatin", "gr,us", "el", "el_GR.UTF-8", languages::greek, keycode::A, keycode::E, keycode::X},
+    // Greek words with the Latin layout in use: the Greek letters of the same keys.
+    {"LatinWithGreek", "us,gr", "el", "el_GR.UTF-8", languages::greek, keycode::A, keycode::E, keycode::X},
+    // Файл, Печать and Нет under A, G and Y.
+    {"RussianWithLatin", "ru,us", "ru", "ru_RU.UTF-8", languages::russian, keycode::A, keycode::G, keycode::Y},
+};
+// clang-format on
+
+class Layouts : public KeyboardOnly, public ::testing::WithParamInterface<Keyboard> {};
+
 } // namespace
+
+// Ctrl+P prints, Alt and the File menu's key open it and the Print item's key prints, Ctrl+Q asks
+// and No's key answers, whichever layout is in use; an Alt with a letter that is no access key
+// types nothing into the value box.
+TEST_P(Layouts, ShortcutsAndAccessKeysWorkInEveryLayout) {
+    const Keyboard& k = GetParam();
+    screen.useLayouts(k.layouts);
+    QProcessEnvironment language;
+    language.insert("LANGUAGE", k.language);
+    language.insert("LANG", k.locale);
+    program.emplace(screen, converterUnderTest(), QStringList{}, language);
+    window = answerGreetings(screen, "Return", k.words.title);
+    screen.focus(window.id);
+    clickControl(screen, window, control::Option4);
+    clickControl(screen, window, control::Text1);
+    screen.type("10");
+    clickControl(screen, window, control::Command1);
+    clickControl(screen, window, control::Text1);
+    screen.key("End");
+
+    screen.pressKey(keycode::G, {keycode::alt});
+    screen.pressKey(keycode::P, {keycode::control});
+    const std::vector<std::string> first = cups.waitForJobTexts(1);
+    ASSERT_EQ(first.size(), 1u) << "Ctrl and the P key printed nothing";
+    const std::vector<std::string> lines = cupstest::printedLines(first[0]);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_TRUE(QString::fromStdString(lines[2]).contains(QRegularExpression("(^|\\s)10(\\s|$)")))
+        << "Alt and a key that is no access key typed into the value box: " << lines[2];
+
+    screen.pressKey(k.fileKey, {keycode::alt});
+    screen.waitForPopup();
+    screen.pressKey(k.printKey);
+    EXPECT_EQ(cups.waitForJobTexts(2).size(), 2u)
+        << "the File menu's Print by its key printed nothing";
+
+    screen.pressKey(keycode::Q, {keycode::control});
+    const TopLevel question = screen.waitForWindow(k.words.quitTitle);
+    screen.focus(question.id);
+    screen.pressKey(k.noKey);
+    screen.waitUntilGone(question.id);
+    EXPECT_TRUE(program->running()) << "No's key ended the program";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keyboards, Layouts, ::testing::ValuesIn(keyboards),
+                         [](const auto& info) { return std::string(info.param.name); });

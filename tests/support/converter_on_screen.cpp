@@ -10,10 +10,10 @@ QString converterUnderTest() {
     return qEnvironmentVariable("CONVERTER_UNDER_TEST", CONVERTER_BINARY);
 }
 
-TopLevel answerGreetings(const XvfbSession& screen, const QString& keys) {
+TopLevel answerGreetings(const XvfbSession& screen, const QString& keys, const std::string& title) {
     std::optional<WindowId> previous;
     for (int greeting = 0; greeting < 2; ++greeting) {
-        const TopLevel box = screen.waitForWindow(greetingTitle, previous);
+        const TopLevel box = screen.waitForWindow(title, previous);
         screen.focus(box.id);
         screen.key(keys);
         previous = box.id;

@@ -53,8 +53,10 @@ inline constexpr Rect Option4 = circleOf(designedAt96Dpi("Option4")); // Feet to
 QString converterUnderTest();
 
 // Answers both greetings with `keys` as they come, each given the keyboard as a window manager
-// gives it to a new window, and returns the main window once it is up.
-TopLevel answerGreetings(const XvfbSession& screen, const QString& keys = "Return");
+// gives it to a new window, and returns the main window once it is up. The greetings' title is
+// the program's name in the user's language.
+TopLevel answerGreetings(const XvfbSession& screen, const QString& keys = "Return",
+                         const std::string& title = greetingTitle);
 
 // The main window's client area's height, at the scale its width shows.
 int clientHeightOf(const TopLevel& mainWindow);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <stdexcept>
 #include <xcb/xcb.h>
+#include <xcb/xtest.h>
 
 namespace xsession {
 namespace {
@@ -270,6 +271,25 @@ QByteArray XvfbSession::runTool(const QString& program, const QStringList& argum
 
 void XvfbSession::key(const QString& keys) const {
     runTool(findTool("xdotool", "xdotool"), QStringList{"key", "--delay", "30"} + keys.split(' '));
+}
+
+void XvfbSession::pressKey(int keycode, const std::vector<int>& held) const {
+    const auto fake = [&](std::uint8_t type, int code) {
+        xcb_test_fake_input(connection_, type, static_cast<std::uint8_t>(code), XCB_CURRENT_TIME,
+                            XCB_NONE, 0, 0, 0);
+    };
+    for (int modifier : held)
+        fake(XCB_KEY_PRESS, modifier);
+    fake(XCB_KEY_PRESS, keycode);
+    fake(XCB_KEY_RELEASE, keycode);
+    for (auto modifier = held.rbegin(); modifier != held.rend(); ++modifier)
+        fake(XCB_KEY_RELEASE, *modifier);
+    // The server has taken them once it answers a request made after them.
+    free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+}
+
+void XvfbSession::useLayouts(const QString& layouts) const {
+    runTool(findTool("setxkbmap", "x11-xkb-utils"), {"-layout", layouts});
 }
 
 void XvfbSession::type(const QString& text) const {

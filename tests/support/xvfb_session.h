@@ -81,6 +81,11 @@ class XvfbSession {
     // A key held down and let go, as a user does (or a chord pressed one key at a time); held,
     // the server repeats it.
     void keyDown(const QString& key) const;
+    // The key of X keycode `keycode` (evdev's number and 8: 33 is where a US layout has P),
+    // pressed and let go with `held` held down, whatever letter the layout in use gives it.
+    void pressKey(int keycode, const std::vector<int>& held = {}) const;
+    // The keyboard's layouts as setxkbmap names them ("ir", "gr,us"), the first in use.
+    void useLayouts(const QString& layouts) const;
     void keyUp(const QString& key) const;
 
     // Lets the test see the key presses that reach `window` from now on, repeats of a held key
