@@ -1,11 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "runtime/message_box.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOptionButton>
 #include <malloc.h>
 
 namespace runtime {
@@ -30,6 +37,62 @@ class QuestionBox final : public QMessageBox {
     }
     void closeEvent(QCloseEvent* event) override { event->ignore(); }
 };
+
+// Where a style gives a box's buttons icons (a GNOME desktop's Fusion), Qt 6.4 draws a
+// right-to-left button's icon at its right and its caption pressed against its left frame, where
+// left to right the two stand centred together. A box's buttons draw their icon and caption as the
+// mirror image of the left-to-right ones; everything else as the application's style draws it.
+class MirroredButtonLabels final : public QProxyStyle {
+  public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        if (element != CE_PushButtonLabel || !button || button->direction != Qt::RightToLeft ||
+            button->icon.isNull() || button->text.isEmpty())
+            return QProxyStyle::drawControl(element, option, painter, widget);
+        // Caption, a gap, icon: the whole centred, from the right as it is read.
+        const int gap = 4; // as Qt's own left-to-right label leaves
+        const QRect caption =
+            itemTextRect(button->fontMetrics, button->rect, Qt::AlignCenter, true, button->text);
+        const int width = caption.width() + gap + button->iconSize.width();
+        const int left = button->rect.x() + (button->rect.width() - width) / 2;
+        QRect shown = button->rect;
+        if (button->state & (State_On | State_Sunken))
+            shown.translate(pixelMetric(PM_ButtonShiftHorizontal, option, widget),
+                            pixelMetric(PM_ButtonShiftVertical, option, widget));
+        QStyleOptionButton words = *button;
+        words.icon = QIcon();
+        words.rect = QRect(left, button->rect.y(), caption.width(), button->rect.height());
+        QProxyStyle::drawControl(element, &words, painter, widget);
+        const QIcon::Mode mode = !(button->state & State_Enabled)   ? QIcon::Disabled
+                                 : (button->state & State_HasFocus) ? QIcon::Active
+                                                                    : QIcon::Normal;
+        const QRect icon(left + caption.width() + gap + shown.x() - button->rect.x(),
+                         shown.y() + (shown.height() - button->iconSize.height()) / 2,
+                         button->iconSize.width(), button->iconSize.height());
+        drawItemPixmap(painter, icon, Qt::AlignCenter,
+                       button->icon.pixmap(button->iconSize, painter->device()->devicePixelRatio(),
+                                           mode,
+                                           button->state & State_On ? QIcon::On : QIcon::Off));
+    }
+};
+
+// The style of a box's buttons: the application's style, by its name, with mirrored labels; made
+// again only when the application's style has changed.
+QStyle* boxButtonStyle() {
+    static QPointer<QStyle> style;
+    static QString madeFor;
+    const QString name = QApplication::style()->name();
+    if (!style || madeFor != name) {
+        delete style;
+        style = new MirroredButtonLabels(QStyleFactory::create(name));
+        style->setParent(qApp);
+        madeFor = name;
+    }
+    return style;
+}
 
 QMessageBox::Icon iconFor(Buttons buttons) {
     switch (buttons) {
@@ -79,6 +142,8 @@ Answer QtMessageBoxes::show(const std::string& prompt, Buttons buttons,
         box->setStandardButtons(QMessageBox::Ok);
         box->setDefaultButton(QMessageBox::Ok);
     }
+    for (QAbstractButton* button : box->buttons())
+        button->setStyle(boxButtonStyle());
     box->exec();
     const bool yes = question && box->clickedButton() == box->button(QMessageBox::Yes);
     box.reset();

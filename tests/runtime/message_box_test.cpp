@@ -3,6 +3,9 @@
 #include "support/modal_boxes.h"
 
 #include <QApplication>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using runtime::Answer;
@@ -126,4 +129,60 @@ TEST(MessageBoxes, RightToLeftAreTheMirrorImageOfLeftToRight) {
             EXPECT_GT(at.at("Yes").left(), at.at("No").right());
         }
     }
+}
+
+namespace {
+
+// Fusion as a GNOME desktop has it: the boxes' standard buttons show icons.
+class ButtonsWithIcons : public QProxyStyle {
+  public:
+    ButtonsWithIcons() : QProxyStyle(QStyleFactory::create("Fusion")) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+} // namespace
+
+// A button's icon and caption stand together in its middle, the icon first as its line is read:
+// at the left left to right, at the right right to left, the one the mirror image of the other.
+TEST(MessageBoxes, IconAndCaptionStandTogetherInTheButtonsMiddleInEitherDirection) {
+    const QString styleBefore = QApplication::style()->name();
+    QApplication::setStyle(new ButtonsWithIcons);
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction == Qt::RightToLeft ? "right to left" : "left to right");
+        QApplication::setLayoutDirection(direction);
+        runtime::QtMessageBoxes qtBoxes;
+        ModalBoxes boxes;
+        boxes.answer({clickButton(QMessageBox::No)});
+        qtBoxes.show("Do you want to quit", Buttons::YesNoQuestion);
+        ASSERT_EQ(boxes.seen().size(), 1u);
+        const auto& looks = boxes.seen()[0].buttonLooks;
+        ASSERT_EQ(looks.size(), 2u) << "the buttons show no icons";
+        for (const auto& [caption, look] : looks) {
+            SCOPED_TRACE(caption.toStdString() + ": icon at " + std::to_string(look.icon.first) +
+                         " to " + std::to_string(look.icon.last) + ", caption at " +
+                         std::to_string(look.caption.first) + " to " +
+                         std::to_string(look.caption.last));
+            ASSERT_GE(look.icon.first, 0);
+            ASSERT_GE(look.caption.first, 0);
+            if (direction == Qt::LeftToRight)
+                EXPECT_LT(look.icon.last, look.caption.first)
+                    << "the icon is not left of the caption";
+            else
+                EXPECT_LT(look.caption.last, look.icon.first)
+                    << "the icon is not right of the caption";
+            const int first = std::min(look.icon.first, look.caption.first);
+            const int last = std::max(look.icon.last, look.caption.last);
+            // Give or take the pixel that halving an odd width leaves.
+            EXPECT_NEAR(first + last, look.width - 1, 3)
+                << "icon and caption span columns " << first << " to " << last << " of "
+                << look.width;
+        }
+    }
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    QApplication::setStyle(styleBefore);
 }

@@ -3,7 +3,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -20,15 +23,48 @@ QRect placeIn(const QMessageBox& box, const QWidget& part) {
     return QRect(part.mapTo(&box, QPoint(0, 0)), part.size());
 }
 
+// The columns where two drawings of a button differ.
+Span differing(const QImage& a, const QImage& b) {
+    Span span;
+    for (int x = 0; x < a.width() && x < b.width(); ++x)
+        for (int y = 0; y < a.height() && y < b.height(); ++y)
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                if (span.first < 0)
+                    span.first = x;
+                span.last = x;
+                break;
+            }
+    return span;
+}
+
+// A button drawn as it is, then with its icon drawn clear in the same place: what changes is the
+// icon's ink; then with no caption either: what changes is the caption's.
+ButtonLook lookOf(QAbstractButton& button) {
+    const QImage whole = button.grab().toImage();
+    const QIcon icon = button.icon();
+    const QString caption = button.text();
+    QPixmap clear(button.iconSize());
+    clear.fill(Qt::transparent);
+    button.setIcon(QIcon(clear));
+    const QImage noIcon = button.grab().toImage();
+    button.setText(QString());
+    const QImage nothing = button.grab().toImage();
+    button.setText(caption);
+    button.setIcon(icon);
+    return {button.width(), differing(whole, noIcon), differing(noIcon, nothing)};
+}
+
 SeenBox describe(const QMessageBox& box) {
-    SeenBox seen{box.windowTitle(), box.text(), box.icon(), {},          {},
-                 box.textFormat(),  {},         0,          box.width(), {}};
+    SeenBox seen{box.windowTitle(), box.text(), box.icon(), {}, {}, box.textFormat(), {}, 0,
+                 box.width(),       {},         {}};
     for (const char* part : {"qt_msgboxex_icon_label", "qt_msgbox_label"})
         if (const auto* label = box.findChild<const QLabel*>(part); label && label->isVisible())
             seen.places[part] = placeIn(box, *label);
     for (QAbstractButton* button : box.buttons()) {
         seen.buttons << button->text().remove('&');
         seen.places[seen.buttons.back()] = placeIn(box, *button);
+        if (!button->icon().isNull())
+            seen.buttonLooks[seen.buttons.back()] = lookOf(*button);
     }
     if (box.defaultButton())
         seen.defaultButton = box.defaultButton()->text().remove('&');

@@ -26,6 +26,16 @@ inline Gesture clickButton(QMessageBox::StandardButton button) {
     return {Gesture::ClickButton, button};
 }
 
+// Where a button's icon and caption stand across it as drawn: the first and last columns of each
+// one's ink, from the button's left edge.
+struct Span {
+    int first = -1, last = -1;
+};
+struct ButtonLook {
+    int width = 0;
+    Span icon, caption;
+};
+
 // What a box showed the user.
 struct SeenBox {
     QString title;
@@ -37,7 +47,8 @@ struct SeenBox {
     QStringList otherWindowsOnScreen; // object names of the other visible top-level windows
     int gesturesTaken = 0;            // how many of its gestures it took to close
     int width = 0;
-    std::map<QString, QRect> places; // its icon, its prompt and each button (by its text)
+    std::map<QString, QRect> places;           // its icon, its prompt and each button (by its text)
+    std::map<QString, ButtonLook> buttonLooks; // each button that shows an icon, by its text
 };
 
 // Watches for modal message boxes while a test runs and answers them the way a user would, one
