@@ -57,7 +57,12 @@ Room roomOf(const QWidget& control, QRect box) {
         opt.initFrom(button);
         opt.rect = box;
         opt.text = button->text();
-        return {style.subElementRect(QStyle::SE_PushButtonContents, &opt, button), {}};
+        // Inside its frame a button keeps the margin its style gives a caption on either side,
+        // as Qt's own button sizes leave it: a long caption stops short of the frame.
+        const int margin = style.pixelMetric(QStyle::PM_ButtonMargin, &opt, button);
+        return {style.subElementRect(QStyle::SE_PushButtonContents, &opt, button)
+                    .adjusted(margin / 2, 0, -(margin - margin / 2), 0),
+                {}};
     }
     if (auto* edit = qobject_cast<const QLineEdit*>(&control)) {
         QStyleOptionFrame opt;

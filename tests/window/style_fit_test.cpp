@@ -18,8 +18,10 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <algorithm>
 #include <iostream>
@@ -182,6 +184,19 @@ class StyleFit : public ::testing::WithParamInterface<Desktop>,
     StyleFit() : DesktopLook(GetParam()) {}
 };
 
+// A button's caption keeps the margin the style gives one inside its frame on either side, as a
+// button of Qt's own size for it has (QStyle::sizeFromContents): it does not run up to the frame.
+void expectTheStylesMargin(const QPushButton& button, const QString& caption) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    const int margin = button.style()->pixelMetric(QStyle::PM_ButtonMargin, &option, &button);
+    const int frame = button.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &button);
+    const int words = button.fontMetrics().size(Qt::TextShowMnemonic, caption).width();
+    EXPECT_LE(words + margin + 2 * frame, button.width())
+        << "the caption, " << words << " px wide, leaves less than the style's margin of " << margin
+        << " px and frames of " << frame << " px in a button " << button.width() << " px wide";
+}
+
 // Every control's content is whole, every caption the window shows included, each control at its
 // design place in the desktop's font.
 void expectEveryContentWhole(Converter& window) {
@@ -192,8 +207,10 @@ void expectEveryContentWhole(Converter& window) {
     for (const auto& [name, captions] : everyCaptionShown(window.services()))
         for (const QString& caption : captions) {
             SCOPED_TRACE(name + " \"" + caption.toStdString() + "\"");
-            EXPECT_EQ(cutContent(window.control<QWidget>(name), caption),
-                      std::vector<std::string>{});
+            QWidget& control = window.control<QWidget>(name);
+            EXPECT_EQ(cutContent(control, caption), std::vector<std::string>{});
+            if (auto* button = qobject_cast<QPushButton*>(&control))
+                expectTheStylesMargin(*button, caption);
         }
 }
 
