@@ -128,6 +128,8 @@ const Typed typings[] = {
     {"HangulDigits", "hangul", "25", "25 Feet Is Converted Into7.62 Metres"},
     // InScript types Devanagari digits on the number keys.
     {"HindiInScript", "m17n:hi:inscript", "25", "२५ Feet Is Converted Into7.62 Metres"},
+    // Kedmanee types Thai digits with Shift: ๑ on the 2 key, ๐ on Q.
+    {"ThaiKedmanee", "m17n:th:kesmanee", "@Q", "๑๐ Feet Is Converted Into3.048 Metres"},
 };
 // clang-format on
 
