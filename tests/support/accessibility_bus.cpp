@@ -15,7 +15,6 @@ namespace a11y {
 namespace {
 
 using namespace testprocess;
-using Clock = std::chrono::steady_clock;
 
 constexpr Timeout startPatience{15000};
 
@@ -36,48 +35,9 @@ QProcessEnvironment privateEnvironment(const QString& dir) {
 AccessibilityBus::AccessibilityBus() {
     if (!dir_.isValid())
         throw std::runtime_error("cannot make a temporary directory for a D-Bus session bus");
-    const QString configPath = dir_.filePath("session.conf");
-    QFile config(configPath);
-    if (!config.open(QIODevice::WriteOnly))
-        throw std::runtime_error("cannot write " + configPath.toStdString());
-    // A session bus of our own: nobody else's socket, and no services of the machine to start.
-    config.write(
-        QString(R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:path=%1</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-)")
-            .arg(dir_.filePath("bus"))
-            .toUtf8());
-    config.close();
-
     const QProcessEnvironment environment = privateEnvironment(dir_.path());
     try {
-        daemon_.setProgram(findTool("dbus-daemon", "dbus-daemon"));
-        daemon_.setArguments({"--config-file=" + configPath, "--nofork", "--print-address=1"});
-        daemon_.setProcessEnvironment(environment);
-        daemon_.setStandardErrorFile(dir_.filePath("dbus-daemon.log"));
-        endWithTestProcess(daemon_);
-        daemon_.start();
-        if (!daemon_.waitForStarted(static_cast<int>(toolTimeout.count())))
-            throw std::runtime_error("cannot start dbus-daemon: " +
-                                     daemon_.errorString().toStdString());
-        const auto deadline = Clock::now() + startPatience;
-        while (!daemon_.canReadLine() && Clock::now() < deadline &&
-               daemon_.state() == QProcess::Running)
-            daemon_.waitForReadyRead(200);
-        if (!daemon_.canReadLine())
-            throw std::runtime_error("dbus-daemon did not tell its address; its log:\n" +
-                                     readFile(dir_.filePath("dbus-daemon.log")));
-        sessionAddress_ = QString::fromLatin1(daemon_.readLine()).trimmed();
+        sessionAddress_ = startSessionBus(daemon_, dir_.path(), environment);
 
         QProcessEnvironment onBus = environment;
         onBus.insert("DBUS_SESSION_BUS_ADDRESS", sessionAddress_);

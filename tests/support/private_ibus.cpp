@@ -23,24 +23,6 @@ PrivateIBus::PrivateIBus(const QString& display) {
     if (!dir_.isValid())
         throw std::runtime_error("cannot make a temporary directory for IBus");
     QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    // A session bus that starts no service of the machine's: the daemon's helpers would
-    // otherwise start an accessibility registry and a settings service of their own there.
-    const QString config = dir_.filePath("session.conf");
-    writeFile(
-        config,
-        QString(R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:path=%1</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-)")
-            .arg(dir_.filePath("bus")));
     environment_ = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"WAYLAND_DISPLAY", "AT_SPI_BUS_ADDRESS", "DBUS_SYSTEM_BUS_ADDRESS",
                              "XDG_DATA_HOME", "XMODIFIERS", "GTK_IM_MODULE", "QT_IM_MODULE"})
@@ -61,23 +43,10 @@ PrivateIBus::PrivateIBus(const QString& display) {
     address_ = "unix:path=" + dir_.filePath("ibus");
     environment_.insert("IBUS_ADDRESS", address_);
     try {
-        bus_.setProgram(findTool("dbus-daemon", "dbus-daemon"));
-        bus_.setArguments({"--config-file=" + config, "--nofork", "--print-address=1"});
-        bus_.setProcessEnvironment(environment_);
-        bus_.setStandardErrorFile(dir_.filePath("dbus-daemon.log"));
-        endWithTestProcess(bus_);
-        bus_.start();
-        if (!bus_.waitForStarted(static_cast<int>(toolTimeout.count())) ||
-            !pollUntil(startPatience,
-                       [&] {
-                           bus_.waitForReadyRead(100);
-                           return bus_.canReadLine() || bus_.state() != QProcess::Running;
-                       }) ||
-            !bus_.canReadLine())
-            throw std::runtime_error("dbus-daemon did not tell its address: " +
-                                     readFile(dir_.filePath("dbus-daemon.log")));
+        // A session bus that starts no service of the machine's: the daemon's helpers would
+        // otherwise start an accessibility registry and a settings service of their own there.
         environment_.insert("DBUS_SESSION_BUS_ADDRESS",
-                            QString::fromLatin1(bus_.readLine()).trimmed());
+                            startSessionBus(bus_, dir_.path(), environment_));
 
         daemon_.setProgram(findTool("ibus-daemon", "ibus"));
         // Settings kept in memory, which the Hangul engine cannot start without.

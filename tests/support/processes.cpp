@@ -55,6 +55,44 @@ QByteArray runTool(const QString& program, const QStringList& arguments,
     return tool.readAllStandardOutput();
 }
 
+QString startSessionBus(QProcess& daemon, const QString& folder,
+                        const QProcessEnvironment& environment) {
+    const QString config = folder + "/session.conf";
+    writeFile(
+        config,
+        QString(R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:path=%1/bus</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+)")
+            .arg(folder));
+    const QString log = folder + "/dbus-daemon.log";
+    daemon.setProgram(findTool("dbus-daemon", "dbus-daemon"));
+    daemon.setArguments({"--config-file=" + config, "--nofork", "--print-address=1"});
+    daemon.setProcessEnvironment(environment);
+    daemon.setStandardErrorFile(log);
+    endWithTestProcess(daemon);
+    daemon.start();
+    if (!daemon.waitForStarted(static_cast<int>(toolTimeout.count())))
+        throw std::runtime_error("cannot start dbus-daemon: " + daemon.errorString().toStdString());
+    pollUntil(toolTimeout, [&] {
+        daemon.waitForReadyRead(100);
+        return daemon.canReadLine() || daemon.state() != QProcess::Running;
+    });
+    if (!daemon.canReadLine())
+        throw std::runtime_error("dbus-daemon did not tell its address; its log:\n" +
+                                 readFile(log));
+    return QString::fromLatin1(daemon.readLine()).trimmed();
+}
+
 void endWithTestProcess(QProcess& process) {
     process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
 }

@@ -50,6 +50,12 @@ QByteArray
 runTool(const QString& program, const QStringList& arguments,
         const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
 
+// Starts `daemon` as a D-Bus session bus of the test's own in `folder`, with `environment`:
+// nobody else's socket, and no service of the machine's to start on it. Returns its address;
+// throws if it tells none in time.
+QString startSessionBus(QProcess& daemon, const QString& folder,
+                        const QProcessEnvironment& environment);
+
 // Servers and programs a test starts are stopped by the test's destructors; this also stops one
 // when the test process dies without running any, so none is left behind on the machine.
 void endWithTestProcess(QProcess& process);
