@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real converter program typed into through a real input method: a private IBus daemon with
-// Debian's engines, on a private X server, printing to a private print server. Keys reach the
-// program through XTEST as a keyboard's do, and the program hands them to IBus as on a desktop.
+// Debian's engines, or Fcitx 5, on a private X server, printing to a private print server. Keys
+// reach the program through XTEST as a keyboard's do, and the program hands them to the input
+// method as on a desktop.
 
 #include "support/converter_on_screen.h"
+#include "support/input_methods.h"
 #include "support/private_cups.h"
-#include "support/private_ibus.h"
 
 #include <QStringList>
 #include <functional>
@@ -165,4 +166,32 @@ TEST_F(InputMethod, ADeadInputMethodLeavesTheWindowWorking) {
     clickControl(screen, window, control::Command4);
     EXPECT_EQ(printed(1), reportOf("２０ Feet Is Converted Into6.096 Metres"));
     EXPECT_TRUE(program->running());
+}
+
+// Fcitx 5 and its Anthy, which keeps kana under composition and takes every key while it composes
+// (Ctrl+P and Alt+F included): File > Print chosen with the mouse prints what the box shows.
+TEST(Fcitx, TheMenuPrintsTheWordBeingComposed) {
+    cupstest::PrivateCups cups;
+    XvfbSession screen;
+    im::PrivateFcitx fcitx(screen.display());
+    QProcessEnvironment environment;
+    fcitx.addTo(environment);
+    ProgramProcess program(screen, converterUnderTest(), QStringList{}, environment);
+    const TopLevel window = answerGreetings(screen);
+    screen.focus(window.id);
+    // Feet to Metres, which leaves the unit labels empty until Convert.
+    clickControl(screen, window, control::Option4);
+    clickControl(screen, window, control::Text1);
+    fcitx.activate();
+    screen.type("ni");
+    // The File menu's title, at the menu bar's start; its first item, Print.
+    screen.click(window.geometry.x + 15, window.geometry.y + 10);
+    const TopLevel menu = screen.waitForPopup();
+    screen.click(menu.geometry.x + menu.geometry.width / 2, menu.geometry.y + 12);
+    const std::vector<std::string> jobs = cups.waitForJobTexts(1);
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(cupstest::printedLines(jobs[0]),
+              (std::vector<std::string>{"Conversion Report", "Drovanek", "に Is Converted Into"}))
+        << "Fcitx logged:\n"
+        << fcitx.log();
 }
