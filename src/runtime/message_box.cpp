@@ -142,8 +142,11 @@ Answer QtMessageBoxes::show(const std::string& prompt, Buttons buttons,
         box->setStandardButtons(QMessageBox::Ok);
         box->setDefaultButton(QMessageBox::Ok);
     }
+    // Only a right-to-left button with an icon needs the mirrored label; a left-to-right box is
+    // left to the application's style alone, which its first greeting need not make again.
     for (QAbstractButton* button : box->buttons())
-        button->setStyle(boxButtonStyle());
+        if (button->isRightToLeft() && !button->icon().isNull())
+            button->setStyle(boxButtonStyle());
     box->exec();
     const bool yes = question && box->clickedButton() == box->button(QMessageBox::Yes);
     box.reset();
