@@ -13,7 +13,9 @@
 #include <QMessageBox>
 #include <algorithm>
 #include <cstdint>
+#include <dlfcn.h>
 #include <memory>
+#include <optional>
 #include <xkbcommon/xkbcommon-x11.h>
 #include <xkbcommon/xkbcommon.h>
 
@@ -37,6 +39,36 @@ xkb_keymap* usKeymap() {
 using Keymap = std::unique_ptr<xkb_keymap, decltype(&xkb_keymap_unref)>;
 using State = std::unique_ptr<xkb_state, decltype(&xkb_state_unref)>;
 
+// xkbcommon's X11 part, which Qt's X11 platform loads already, opened on the first key that asks
+// for the server's keyboard: linked, it and the XKB extension's library would be loaded and bound
+// with the program, at a cost to every start before its first window.
+struct X11Keyboard {
+    decltype(&xkb_x11_setup_xkb_extension) setup;
+    decltype(&xkb_x11_get_core_keyboard_device_id) device;
+    decltype(&xkb_x11_keymap_new_from_device) keymap;
+    decltype(&xkb_x11_state_new_from_device) state;
+};
+
+const X11Keyboard* x11Keyboard() {
+    static const std::optional<X11Keyboard> opened = []() -> std::optional<X11Keyboard> {
+        void* library = dlopen("libxkbcommon-x11.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!library)
+            return std::nullopt;
+        const auto find = [&]<typename Function>(Function*, const char* name) {
+            return reinterpret_cast<Function*>(dlsym(library, name));
+        };
+        const X11Keyboard found{
+            find(&xkb_x11_setup_xkb_extension, "xkb_x11_setup_xkb_extension"),
+            find(&xkb_x11_get_core_keyboard_device_id, "xkb_x11_get_core_keyboard_device_id"),
+            find(&xkb_x11_keymap_new_from_device, "xkb_x11_keymap_new_from_device"),
+            find(&xkb_x11_state_new_from_device, "xkb_x11_state_new_from_device")};
+        if (!found.setup || !found.device || !found.keymap || !found.state)
+            return std::nullopt;
+        return found;
+    }();
+    return opened ? &*opened : nullptr;
+}
+
 // The X server's keyboard as it is now, which a user may have changed since the program started,
 // and the layout in use; nothing on another platform.
 struct ServerKeyboard {
@@ -47,20 +79,18 @@ struct ServerKeyboard {
 ServerKeyboard serverKeyboard() {
     ServerKeyboard keyboard;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !context())
+    const X11Keyboard* xkb = x11Keyboard();
+    if (!x11 || !xkb || !context())
         return keyboard;
     xcb_connection_t* connection = x11->connection();
-    if (!xkb_x11_setup_xkb_extension(
-            connection, XKB_X11_MIN_MAJOR_XKB_VERSION, XKB_X11_MIN_MINOR_XKB_VERSION,
-            XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr, nullptr, nullptr))
+    if (!xkb->setup(connection, XKB_X11_MIN_MAJOR_XKB_VERSION, XKB_X11_MIN_MINOR_XKB_VERSION,
+                    XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr, nullptr, nullptr))
         return keyboard;
-    const std::int32_t device = xkb_x11_get_core_keyboard_device_id(connection);
-    keyboard.keymap.reset(
-        xkb_x11_keymap_new_from_device(context(), connection, device, XKB_KEYMAP_COMPILE_NO_FLAGS));
+    const std::int32_t device = xkb->device(connection);
+    keyboard.keymap.reset(xkb->keymap(context(), connection, device, XKB_KEYMAP_COMPILE_NO_FLAGS));
     if (!keyboard.keymap)
         return keyboard;
-    const State state(xkb_x11_state_new_from_device(keyboard.keymap.get(), connection, device),
-                      xkb_state_unref);
+    const State state(xkb->state(keyboard.keymap.get(), connection, device), xkb_state_unref);
     if (state)
         keyboard.inUse = xkb_state_serialize_layout(state.get(), XKB_STATE_LAYOUT_EFFECTIVE);
     return keyboard;
