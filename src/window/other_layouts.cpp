@@ -16,6 +16,7 @@
 #include <dlfcn.h>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <xkbcommon/xkbcommon-x11.h>
 #include <xkbcommon/xkbcommon.h>
 
@@ -183,25 +184,29 @@ class OtherLayouts : public QObject {
     }
 
     bool menuBar(const QKeyEvent& key) {
-        for (const QChar letter : lettersOfTheSameKey(key))
-            for (QAction* menu : window_->menuBar()->actions())
-                if (QKeySequence::mnemonic(menu->text()) ==
-                    QKeySequence(Qt::AltModifier | keyOf(letter))) {
-                    window_->menuBar()->setActiveAction(menu);
-                    return true;
-                }
-        return false;
+        const auto found = withAccessKey(window_->menuBar()->actions(), key);
+        if (found)
+            window_->menuBar()->setActiveAction(found->first);
+        return found.has_value();
     }
 
     bool menuItem(QMenu& menu, const QKeyEvent& key) {
+        const auto found = withAccessKey(menu.actions(), key);
+        if (found)
+            resend(menu, key, found->second);
+        return found.has_value();
+    }
+
+    // The first of the actions whose access key is one of the key's letters in another layout,
+    // and that letter.
+    static std::optional<std::pair<QAction*, QChar>> withAccessKey(const QList<QAction*>& actions,
+                                                                   const QKeyEvent& key) {
         for (const QChar letter : lettersOfTheSameKey(key))
-            for (QAction* action : menu.actions())
+            for (QAction* action : actions)
                 if (QKeySequence::mnemonic(action->text()) ==
-                    QKeySequence(Qt::AltModifier | keyOf(letter))) {
-                    resend(menu, key, letter);
-                    return true;
-                }
-        return false;
+                    QKeySequence(Qt::AltModifier | keyOf(letter)))
+                    return std::pair{action, letter};
+        return std::nullopt;
     }
 
     bool boxButton(QMessageBox& box, const QKeyEvent& key) {
